@@ -1,0 +1,60 @@
+#include "model/parallel_scan.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace Module1 {
+
+namespace {
+
+// Below this many passes a loop runs in the calling thread: starting threads would cost more.
+constexpr std::int64_t ParallelThreshold = 1 << 16;
+constexpr std::int64_t ChunksPerThread = 32;
+
+void LowerTo(std::atomic<std::int64_t> &best, std::int64_t candidate) {
+    std::int64_t seen = best.load(std::memory_order_relaxed);
+    while (candidate < seen && !best.compare_exchange_weak(seen, candidate))
+        ;
+}
+
+} // namespace
+
+std::int64_t FindFirstEvent(std::int64_t first, std::int64_t last,
+                            const std::function<std::int64_t(std::int64_t, std::int64_t)> &scanChunk) {
+    const std::int64_t count = last - first + 1;
+    const std::int64_t threads = std::max(1u, std::thread::hardware_concurrency());
+    if (count < ParallelThreshold || threads == 1)
+        return count <= 0 ? last + 1 : scanChunk(first, last);
+
+    const std::int64_t chunk = std::max<std::int64_t>(4096, count / (threads * ChunksPerThread));
+    const std::int64_t chunks = (count + chunk - 1) / chunk;
+    std::atomic<std::int64_t> nextChunk{0};
+    std::atomic<std::int64_t> best{last + 1};
+
+    // Chunks are taken in increasing order, so once an event is known no later chunk is begun.
+    auto work = [&] {
+        for (;;) {
+            const std::int64_t c = nextChunk.fetch_add(1);
+            if (c >= chunks)
+                return;
+            const std::int64_t begin = first + c * chunk;
+            if (begin > best.load(std::memory_order_relaxed))
+                return;
+            const std::int64_t end = std::min(last, begin + chunk - 1);
+            const std::int64_t hit = scanChunk(begin, end);
+            if (hit <= end)
+                LowerTo(best, hit);
+        }
+    };
+    {
+        std::vector<std::jthread> pool;
+        for (std::int64_t t = 1; t < std::min(threads, chunks); ++t)
+            pool.emplace_back(work);
+        work();
+    }
+    return best.load();
+}
+
+} // namespace Module1

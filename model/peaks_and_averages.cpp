@@ -1,0 +1,78 @@
+#include "model/peaks_and_averages.h"
+
+#include "model/checked_arithmetic.h"
+#include "model/rectifier_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Module1 {
+
+namespace {
+
+enum class Extreme { Largest, Smallest };
+
+// The result field holds the best value of the elements visited so far, so a fault at an index
+// beyond the array leaves the best of those before it. The elements in range are visited
+// without a check each; the first index past the array, when the loop gets there, then faults.
+template <Extreme Kind> void SearchMagnitudes(const SampleArray &array, double &result) {
+    auto &s = RectifierState;
+    result = array[0];
+    const std::int32_t end = s.N;
+    s.LoopIndex = 0;
+    if (end < 0)
+        return;
+    const std::int32_t inRange = std::min(end, array.upper());
+    const double *samples = array.data();
+    double best = result;
+    for (std::int32_t i = 0; i <= inRange; ++i) {
+        const double m = std::abs(samples[i]);
+        if (Kind == Extreme::Largest ? m >= best : m <= best)
+            best = m;
+    }
+    result = best;
+    if (end > inRange) {
+        s.LoopIndex = inRange + 1;
+        array.CheckIndex(s.LoopIndex);
+    }
+    s.LoopIndex = AddInt32(end, 1);
+}
+
+void Average(const SampleArray &array, double &result) {
+    auto &s = RectifierState;
+    const std::int32_t end = s.N;
+    s.Accumulator = 0;
+    s.LoopIndex = 0;
+    if (end >= 0) {
+        const std::int32_t inRange = std::min(end, array.upper());
+        const double *samples = array.data();
+        for (std::int32_t i = 0; i <= inRange; ++i)
+            s.Accumulator = Add(Mul(s.SampleWeight, samples[i]), s.Accumulator);
+        if (end > inRange) {
+            s.LoopIndex = inRange + 1;
+            array.CheckIndex(s.LoopIndex);
+        }
+        s.LoopIndex = AddInt32(end, 1);
+    }
+    result = Mul(s.f, s.Accumulator);
+}
+
+} // namespace
+
+void FindPeakDiodeCurrent() {
+    SearchMagnitudes<Extreme::Largest>(RectifierState.Id, RectifierState.IdPicco);
+}
+
+void FindMaxLoadVoltage() {
+    SearchMagnitudes<Extreme::Largest>(RectifierState.Vo, RectifierState.Vomax);
+}
+
+void FindMinLoadVoltage() {
+    SearchMagnitudes<Extreme::Smallest>(RectifierState.Vo, RectifierState.Vomin);
+}
+
+void AverageLoadVoltage() { Average(RectifierState.Vo, RectifierState.VoDC); }
+
+void AverageDiodeCurrent() { Average(RectifierState.Id, RectifierState.IDCdiodi); }
+
+} // namespace Module1

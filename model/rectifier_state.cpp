@@ -1,0 +1,7 @@
+#include "model/rectifier_state.h"
+
+namespace Module1 {
+
+RectifierRecord RectifierState;
+
+} // namespace Module1

@@ -1,0 +1,19 @@
+#include "model/sample_array.h"
+
+namespace Module1 {
+
+void SampleArray::Reallocate(std::int32_t upper) {
+    if (upper < 0)
+        RaiseFault(FaultKind::IndexOutOfRange);
+    data_.reset();
+    upper_ = -1;
+    const std::size_t count = static_cast<std::size_t>(upper) + 1;
+    // calloc hands out zeroed pages lazily, so a large array costs nothing until it is written.
+    auto *fresh = static_cast<double *>(std::calloc(count, sizeof(double)));
+    if (fresh == nullptr)
+        RaiseFault(FaultKind::OutOfMemory);
+    data_.reset(fresh);
+    upper_ = upper;
+}
+
+} // namespace Module1

@@ -1,0 +1,95 @@
+#include "model/waveforms.h"
+
+#include "model/checked_arithmetic.h"
+#include "model/conduction_boundaries.h"
+#include "model/parallel_scan.h"
+#include "model/rectifier_state.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace Module1 {
+
+namespace {
+
+struct SampleInputs {
+    std::int32_t N;
+    double f, Omega, Vp, C, R, CutOffTime, TurnOnTime;
+};
+
+double SampleTimeOf(const SampleInputs &in, std::int64_t k) {
+    const double twoN = static_cast<double>(MulInt32(2, in.N));
+    return Div(static_cast<double>(k), Mul(twoN, in.f));
+}
+
+// One pass of the sampling loop. The three interval tests are independent and made in order,
+// so a sample that passes two takes the later one's values.
+void ComputeSample(const SampleInputs &in, std::int32_t k, double &sampleTime) {
+    auto &s = RectifierState;
+    const double t = sampleTime = SampleTimeOf(in, k);
+    if (t >= 0 && t <= in.CutOffTime) {
+        s.Vo[k] = Mul(in.Vp, Cos(Mul(in.Omega, t)));
+        const double charging = Mul(Mul(Mul(-in.C, in.Omega), in.Vp), Sin(Mul(in.Omega, t)));
+        const double load = Mul(Div(in.Vp, in.R), Cos(Mul(in.Omega, t)));
+        s.Id[k] = Add(charging, load);
+    }
+    if (t > in.CutOffTime && t <= in.TurnOnTime) {
+        s.Id[k] = 0;
+        const double held = Mul(in.Vp, Cos(Mul(in.Omega, in.CutOffTime)));
+        const double elapsed = Sub(t, in.CutOffTime);
+        s.Vo[k] = Mul(held, Exp(Div(-elapsed, Mul(in.R, in.C))));
+    }
+    if (t > in.TurnOnTime) {
+        s.Vo[k] = Mul(std::abs(Cos(Mul(in.Omega, t))), in.Vp);
+        const double charging = Mul(std::abs(Sin(Mul(in.Omega, t))), Mul(Mul(in.C, in.Omega), in.Vp));
+        const double load = Mul(std::abs(Cos(Mul(in.Omega, t))), Div(in.Vp, in.R));
+        s.Id[k] = Add(charging, load);
+    }
+    s.Vs[k] = Mul(std::abs(Cos(Mul(in.Omega, t))), in.Vp);
+}
+
+void ClearFrom(SampleArray &array, std::int32_t first) {
+    std::memset(array.data() + first, 0, sizeof(double) * (array.upper() + 1 - first));
+}
+
+} // namespace
+
+void ComputeWaveforms() {
+    auto &s = RectifierState;
+    s.Vo.Reallocate(AddInt32(s.N, 1));
+    s.Vs.Reallocate(AddInt32(s.N, 1));
+    s.Id.Reallocate(AddInt32(s.N, 1));
+    FindCutOffTime();
+    FindTurnOnTime();
+
+    const std::int32_t end = s.N;
+    s.LoopIndex = 0;
+    if (end < 0)
+        return;
+    const SampleInputs in{s.N, s.f, s.Omega, s.Vp, s.C, s.R, s.CutOffTime, s.TurnOnTime};
+    const std::int64_t fault = FindFirstEvent(0, end, [&in](std::int64_t begin, std::int64_t last) {
+        double scratch;
+        std::int64_t k = begin;
+        try {
+            for (; k <= last; ++k)
+                ComputeSample(in, static_cast<std::int32_t>(k), scratch);
+        } catch (const RunTimeFault &) {
+            return k;
+        }
+        return last + 1;
+    });
+    if (fault > 0)
+        s.SampleTime = SampleTimeOf(in, fault - 1);
+    if (fault <= end) {
+        // Later chunks ran past the faulting sample; the plain loop never reached them.
+        const auto k = static_cast<std::int32_t>(fault);
+        ClearFrom(s.Vo, k);
+        ClearFrom(s.Vs, k);
+        ClearFrom(s.Id, k);
+        s.LoopIndex = k;
+        ComputeSample(in, k, s.SampleTime); // raises the fault again, at the same step
+    }
+    s.LoopIndex = AddInt32(end, 1);
+}
+
+} // namespace Module1
