@@ -7,6 +7,7 @@
 
 #include "model/parallel_scan.h"
 #include "model/rectifier_state.h"
+#include "model/scan_policy.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,11 +23,10 @@ template <class Inputs> struct BoundaryScanMemo {
 template <class Inputs, class Time, class Passes>
 void RunBoundaryScan(BoundaryScanMemo<Inputs> &memo, const Inputs &in, std::int32_t end,
                      Time candidateTime, Passes passes, double &instant) {
-    if (memo.inputs != in) {
+    if (!CurrentScanPolicy().reuse || memo.inputs != in) {
         memo.inputs.reset();
-        memo.event = FindFirstPass(0, end, [&](std::int64_t i) {
-            return passes(in, candidateTime(in, i));
-        });
+        memo.event =
+            FindFirstPass(0, end, [&](std::int64_t i) { return passes(in, candidateTime(in, i)); });
         memo.inputs = in;
     }
     auto &s = RectifierState;

@@ -118,8 +118,8 @@ std::u16string FormatFixed2(double value, std::u16string_view decimalSeparator) 
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
     const char *begin = buffer;
-    if (*begin == '-' && std::string_view(buffer + 1, result.ptr).find_first_not_of("0.") ==
-                             std::string_view::npos)
+    if (*begin == '-' &&
+        std::string_view(buffer + 1, result.ptr).find_first_not_of("0.") == std::string_view::npos)
         ++begin; // a negative value that rounds to zero shows as 0.00
     return Widen(begin, result.ptr, decimalSeparator);
 }

@@ -1,5 +1,7 @@
 #include "model/parallel_scan.h"
 
+#include "model/scan_policy.h"
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -21,10 +23,18 @@ void LowerTo(std::atomic<std::int64_t> &best, std::int64_t candidate) {
 
 } // namespace
 
-std::int64_t FindFirstEvent(std::int64_t first, std::int64_t last,
-                            const std::function<std::int64_t(std::int64_t, std::int64_t)> &scanChunk) {
+ScanPolicy &CurrentScanPolicy() {
+    static ScanPolicy policy;
+    return policy;
+}
+
+std::int64_t
+FindFirstEvent(std::int64_t first, std::int64_t last,
+               const std::function<std::int64_t(std::int64_t, std::int64_t)> &scanChunk) {
     const std::int64_t count = last - first + 1;
-    const std::int64_t threads = std::max(1u, std::thread::hardware_concurrency());
+    const int allowed = CurrentScanPolicy().threads;
+    const std::int64_t threads =
+        allowed > 0 ? allowed : std::max(1u, std::thread::hardware_concurrency());
     if (count < ParallelThreshold || threads == 1)
         return count <= 0 ? last + 1 : scanChunk(first, last);
 

@@ -11,12 +11,14 @@ namespace Module1 {
 //! meet it. `scanChunk(b, e)` runs passes b..e in order and returns the index of its first
 //! event, or e + 1 when there is none; chunks may run concurrently on several threads. Returns
 //! the lowest event index over first..last, or last + 1.
-std::int64_t FindFirstEvent(std::int64_t first, std::int64_t last,
-                            const std::function<std::int64_t(std::int64_t, std::int64_t)> &scanChunk);
+std::int64_t
+FindFirstEvent(std::int64_t first, std::int64_t last,
+               const std::function<std::int64_t(std::int64_t, std::int64_t)> &scanChunk);
 
 //! FindFirstEvent over a pass `probe(i)` that returns true at a hit and may throw RunTimeFault;
 //! a fault counts as an event at its index. The caller replays the event's pass itself.
-template <class Probe> std::int64_t FindFirstPass(std::int64_t first, std::int64_t last, Probe probe) {
+template <class Probe>
+std::int64_t FindFirstPass(std::int64_t first, std::int64_t last, Probe probe) {
     return FindFirstEvent(first, last, [&probe](std::int64_t begin, std::int64_t end) {
         std::int64_t i = begin;
         try {

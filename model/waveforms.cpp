@@ -41,7 +41,8 @@ void ComputeSample(const SampleInputs &in, std::int32_t k, double &sampleTime) {
     }
     if (t > in.TurnOnTime) {
         s.Vo[k] = Mul(std::abs(Cos(Mul(in.Omega, t))), in.Vp);
-        const double charging = Mul(std::abs(Sin(Mul(in.Omega, t))), Mul(Mul(in.C, in.Omega), in.Vp));
+        const double charging =
+            Mul(std::abs(Sin(Mul(in.Omega, t))), Mul(Mul(in.C, in.Omega), in.Vp));
         const double load = Mul(std::abs(Cos(Mul(in.Omega, t))), Div(in.Vp, in.R));
         s.Id[k] = Add(charging, load);
     }
@@ -67,16 +68,10 @@ void ComputeWaveforms() {
     if (end < 0)
         return;
     const SampleInputs in{s.N, s.f, s.Omega, s.Vp, s.C, s.R, s.CutOffTime, s.TurnOnTime};
-    const std::int64_t fault = FindFirstEvent(0, end, [&in](std::int64_t begin, std::int64_t last) {
-        double scratch;
-        std::int64_t k = begin;
-        try {
-            for (; k <= last; ++k)
-                ComputeSample(in, static_cast<std::int32_t>(k), scratch);
-        } catch (const RunTimeFault &) {
-            return k;
-        }
-        return last + 1;
+    const std::int64_t fault = FindFirstPass(0, end, [&in](std::int64_t k) {
+        double sampleTime; // each thread's own: the record's field is the main thread's
+        ComputeSample(in, static_cast<std::int32_t>(k), sampleTime);
+        return false; // only a fault stops the sampling
     });
     if (fault > 0)
         s.SampleTime = SampleTimeOf(in, fault - 1);
