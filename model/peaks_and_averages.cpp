@@ -2,6 +2,7 @@
 
 #include "model/checked_arithmetic.h"
 #include "model/rectifier_state.h"
+#include "model/scan_policy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,13 +16,27 @@ enum class Extreme { Largest, Smallest };
 // The result field holds the best value of the elements visited so far, so a fault at an index
 // beyond the array leaves the best of those before it. The elements in range are visited
 // without a check each; the first index past the array, when the loop gets there, then faults.
-template <Extreme Kind> void SearchMagnitudes(const SampleArray &array, double &result) {
+// The last complete search of each kind, kept while its array and N stay the same: the mouse
+// read-out repeats the search on every move.
+struct SearchMemo {
+    std::uint64_t version = 0;
+    std::int32_t N = -1;
+    double result = 0;
+};
+
+template <Extreme Kind>
+void SearchMagnitudes(const SampleArray &array, double &result, SearchMemo &memo) {
     auto &s = RectifierState;
     result = array[0];
     const std::int32_t end = s.N;
     s.LoopIndex = 0;
     if (end < 0)
         return;
+    if (CurrentScanPolicy().reuse && memo.version == array.version() && memo.N == end) {
+        result = memo.result;
+        s.LoopIndex = AddInt32(end, 1);
+        return;
+    }
     const std::int32_t inRange = std::min(end, array.upper());
     const double *samples = array.data();
     double best = result;
@@ -36,6 +51,7 @@ template <Extreme Kind> void SearchMagnitudes(const SampleArray &array, double &
         array.CheckIndex(s.LoopIndex);
     }
     s.LoopIndex = AddInt32(end, 1);
+    memo = {array.version(), end, result};
 }
 
 void Average(const SampleArray &array, double &result) {
@@ -60,15 +76,18 @@ void Average(const SampleArray &array, double &result) {
 } // namespace
 
 void FindPeakDiodeCurrent() {
-    SearchMagnitudes<Extreme::Largest>(RectifierState.Id, RectifierState.IdPicco);
+    static SearchMemo memo;
+    SearchMagnitudes<Extreme::Largest>(RectifierState.Id, RectifierState.IdPicco, memo);
 }
 
 void FindMaxLoadVoltage() {
-    SearchMagnitudes<Extreme::Largest>(RectifierState.Vo, RectifierState.Vomax);
+    static SearchMemo memo;
+    SearchMagnitudes<Extreme::Largest>(RectifierState.Vo, RectifierState.Vomax, memo);
 }
 
 void FindMinLoadVoltage() {
-    SearchMagnitudes<Extreme::Smallest>(RectifierState.Vo, RectifierState.Vomin);
+    static SearchMemo memo;
+    SearchMagnitudes<Extreme::Smallest>(RectifierState.Vo, RectifierState.Vomin, memo);
 }
 
 void AverageLoadVoltage() { Average(RectifierState.Vo, RectifierState.VoDC); }

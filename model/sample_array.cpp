@@ -1,10 +1,18 @@
 #include "model/sample_array.h"
 
+#include <atomic>
+
 namespace Module1 {
+
+void SampleArray::MarkChanged() noexcept {
+    static std::atomic<std::uint64_t> lastVersion{0};
+    version_ = lastVersion.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 void SampleArray::Reallocate(std::int32_t upper) {
     if (upper < 0)
         RaiseFault(FaultKind::IndexOutOfRange);
+    MarkChanged();
     data_.reset();
     upper_ = -1;
     const std::size_t count = static_cast<std::size_t>(upper) + 1;

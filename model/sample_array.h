@@ -22,8 +22,10 @@ class SampleArray {
     //! satisfy is an out-of-memory fault that leaves the array unallocated.
     void Reallocate(std::int32_t upper);
 
+    //! A writable element; the array counts as changed.
     double &operator[](std::int32_t index) {
         CheckIndex(index);
+        MarkChanged();
         return data_[index];
     }
     double operator[](std::int32_t index) const {
@@ -37,17 +39,28 @@ class SampleArray {
             RaiseFault(FaultKind::IndexOutOfRange);
     }
 
-    //! Unchecked access to elements 0 to upper(), for loops that check their range up front.
-    double *data() noexcept { return data_.get(); }
+    //! Unchecked access to elements 0 to upper(), for loops that check their range up front;
+    //! the writable form counts the array as changed.
+    double *data() noexcept {
+        MarkChanged();
+        return data_.get();
+    }
     const double *data() const noexcept { return data_.get(); }
+
+    //! Differs from every earlier value of any array's version once this array may have
+    //! changed, so a result computed from it can be kept while the version stays.
+    std::uint64_t version() const noexcept { return version_; }
 
   private:
     struct FreeDeleter {
         void operator()(double *p) const noexcept { std::free(p); }
     };
 
+    void MarkChanged() noexcept;
+
     std::unique_ptr<double[], FreeDeleter> data_;
     std::int32_t upper_ = -1;
+    std::uint64_t version_ = 0;
 };
 
 } // namespace Module1

@@ -15,6 +15,8 @@ namespace {
 struct SampleInputs {
     std::int32_t N;
     double f, Omega, Vp, C, R, CutOffTime, TurnOnTime;
+    // The arrays were just allocated for 0 to N + 1, so every sample index lies within them.
+    double *Vo, *Vs, *Id;
 };
 
 double SampleTimeOf(const SampleInputs &in, std::int64_t k) {
@@ -25,28 +27,27 @@ double SampleTimeOf(const SampleInputs &in, std::int64_t k) {
 // One pass of the sampling loop. The three interval tests are independent and made in order,
 // so a sample that passes two takes the later one's values.
 void ComputeSample(const SampleInputs &in, std::int32_t k, double &sampleTime) {
-    auto &s = RectifierState;
     const double t = sampleTime = SampleTimeOf(in, k);
     if (t >= 0 && t <= in.CutOffTime) {
-        s.Vo[k] = Mul(in.Vp, Cos(Mul(in.Omega, t)));
+        in.Vo[k] = Mul(in.Vp, Cos(Mul(in.Omega, t)));
         const double charging = Mul(Mul(Mul(-in.C, in.Omega), in.Vp), Sin(Mul(in.Omega, t)));
         const double load = Mul(Div(in.Vp, in.R), Cos(Mul(in.Omega, t)));
-        s.Id[k] = Add(charging, load);
+        in.Id[k] = Add(charging, load);
     }
     if (t > in.CutOffTime && t <= in.TurnOnTime) {
-        s.Id[k] = 0;
+        in.Id[k] = 0;
         const double held = Mul(in.Vp, Cos(Mul(in.Omega, in.CutOffTime)));
         const double elapsed = Sub(t, in.CutOffTime);
-        s.Vo[k] = Mul(held, Exp(Div(-elapsed, Mul(in.R, in.C))));
+        in.Vo[k] = Mul(held, Exp(Div(-elapsed, Mul(in.R, in.C))));
     }
     if (t > in.TurnOnTime) {
-        s.Vo[k] = Mul(std::abs(Cos(Mul(in.Omega, t))), in.Vp);
+        in.Vo[k] = Mul(std::abs(Cos(Mul(in.Omega, t))), in.Vp);
         const double charging =
             Mul(std::abs(Sin(Mul(in.Omega, t))), Mul(Mul(in.C, in.Omega), in.Vp));
         const double load = Mul(std::abs(Cos(Mul(in.Omega, t))), Div(in.Vp, in.R));
-        s.Id[k] = Add(charging, load);
+        in.Id[k] = Add(charging, load);
     }
-    s.Vs[k] = Mul(std::abs(Cos(Mul(in.Omega, t))), in.Vp);
+    in.Vs[k] = Mul(std::abs(Cos(Mul(in.Omega, t))), in.Vp);
 }
 
 void ClearFrom(SampleArray &array, std::int32_t first) {
@@ -67,7 +68,8 @@ void ComputeWaveforms() {
     s.LoopIndex = 0;
     if (end < 0)
         return;
-    const SampleInputs in{s.N, s.f, s.Omega, s.Vp, s.C, s.R, s.CutOffTime, s.TurnOnTime};
+    const SampleInputs in{s.N,          s.f,          s.Omega,     s.Vp,        s.C,        s.R,
+                          s.CutOffTime, s.TurnOnTime, s.Vo.data(), s.Vs.data(), s.Id.data()};
     const std::int64_t fault = FindFirstPass(0, end, [&in](std::int64_t k) {
         double sampleTime; // each thread's own: the record's field is the main thread's
         ComputeSample(in, static_cast<std::int32_t>(k), sampleTime);

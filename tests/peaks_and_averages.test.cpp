@@ -108,6 +108,28 @@ TEST_F(PeaksAndAverages, StaleNBeyondTheArraysFaultsAfterTheLastElement) {
     EXPECT_EQ(RectifierState.Vomax, 1);
 }
 
+// The read-out repeats the searches on every move and may take the last result while the
+// samples and N are unchanged; any change must be seen.
+TEST_F(PeaksAndAverages, RepeatedSearchSeesEveryChangeOfSamplesOrN) {
+    SetSamples(RectifierState.Id, {1, 3, 2});
+    RectifierState.N = 2;
+    Module1::FindPeakDiodeCurrent();
+    EXPECT_EQ(RectifierState.IdPicco, 3);
+    RectifierState.IdPicco = 0;
+    Module1::FindPeakDiodeCurrent();
+    EXPECT_EQ(RectifierState.IdPicco, 3);
+    EXPECT_EQ(RectifierState.LoopIndex, 3);
+    RectifierState.Id[1] = -0.5;
+    Module1::FindPeakDiodeCurrent();
+    EXPECT_EQ(RectifierState.IdPicco, 2);
+    RectifierState.N = 1;
+    Module1::FindPeakDiodeCurrent();
+    EXPECT_EQ(RectifierState.IdPicco, 1);
+    SetSamples(RectifierState.Id, {4, 1});
+    Module1::FindPeakDiodeCurrent();
+    EXPECT_EQ(RectifierState.IdPicco, 4);
+}
+
 TEST_F(PeaksAndAverages, UnallocatedArraysFault) {
     RectifierState.N = -1;
     ExpectFault(FaultKind::IndexOutOfRange, Module1::FindPeakDiodeCurrent);
