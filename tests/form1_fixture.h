@@ -12,7 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
+
+//! Lets GoogleTest print texts in its failure messages.
+inline void PrintTo(const QString &text, std::ostream *out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 //! A message box as the program would have shown it.
 struct RecordedMessage {
@@ -24,11 +30,18 @@ struct RecordedMessage {
 class Form1Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        Module1::RectifierState = Module1::RectifierRecord{};
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         forms::SetMessageRecorder([this](const QString &text, const QString &caption) {
             messages.push_back({text, caption});
         });
+        StartAfresh();
+    }
+
+    //! As at the program's start: the state zeroed, a new window, no message yet.
+    void StartAfresh() {
+        form.reset();
+        Module1::RectifierState = Module1::RectifierRecord{};
+        messages.clear();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         form = std::make_unique<Form1>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
