@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPushButton>
+
+#include <functional>
+#include <string>
+
+class QColor;
+class QPaintEvent;
+
+namespace forms {
+
+//! A push button whose flat face is its back colour, in a raised frame that sinks while pressed. It
+//! is never a default button, so Enter and Esc in the window start nothing; a mouse click, or Space
+//! while it has the focus, clicks it.
+class CommandButton : public QPushButton {
+  public:
+    explicit CommandButton(QWidget *parent);
+
+    void SetCaption(const std::u16string &caption);
+    void SetBackColor(const QColor &colour);
+    //! Runs `handler` inside the event boundary on every click.
+    void SetClickHandler(std::function<void()> handler);
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace forms

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+namespace forms {
+
+//! Runs one event handler of the system under the busy cursor. A run-time fault ends the handler
+//! and is shown in a message box as "Errore di run-time: " and its kind; the program goes on
+//! with whatever the handler stored before it.
+void RunEventHandler(const std::function<void()> &handler);
+
+} // namespace forms
