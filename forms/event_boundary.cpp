@@ -47,4 +47,11 @@ void RunEventHandler(const std::function<void()> &handler) {
     }
 }
 
+void RunEventHandlerSilently(const std::function<void()> &handler) {
+    try {
+        handler();
+    } catch (const Module1::RunTimeFault &) {
+    }
+}
+
 } // namespace forms

@@ -9,4 +9,8 @@ namespace forms {
 //! with whatever the handler stored before it.
 void RunEventHandler(const std::function<void()> &handler);
 
+//! Runs the handler of an event that recurs at every move of the mouse: a run-time fault ends
+//! it silently, since a message box would come back at the next move.
+void RunEventHandlerSilently(const std::function<void()> &handler);
+
 } // namespace forms

@@ -1,19 +1,127 @@
 #include "forms/picture_box.h"
 
+#include "forms/event_boundary.h"
+#include "forms/line_raster.h"
+
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
+#include <QString>
+#include <QToolTip>
+
+#include <utility>
 
 namespace forms {
 
-PictureBox::PictureBox(QWidget *parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+namespace {
+
+std::function<void(const DrawnLine &)> &Recorder() {
+    static std::function<void(const DrawnLine &)> recorder;
+    return recorder;
+}
+
+// The event's button and shift states as the toolkit codes them: 1 left, 2 right, 4 middle;
+// 1 shift, 2 control, 4 alt.
+std::int16_t ButtonState(Qt::MouseButtons buttons) {
+    return static_cast<std::int16_t>((buttons & Qt::LeftButton ? 1 : 0) |
+                                     (buttons & Qt::RightButton ? 2 : 0) |
+                                     (buttons & Qt::MiddleButton ? 4 : 0));
+}
+
+std::int16_t ShiftState(Qt::KeyboardModifiers modifiers) {
+    return static_cast<std::int16_t>((modifiers & Qt::ShiftModifier ? 1 : 0) |
+                                     (modifiers & Qt::ControlModifier ? 2 : 0) |
+                                     (modifiers & Qt::AltModifier ? 4 : 0));
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget *parent)
+    : QWidget(parent), backColour_(palette().color(QPalette::Button)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void PictureBox::SetPicture(const QImage &picture) {
     picture_ = picture;
+    Clear();
+}
+
+void PictureBox::SetBackColor(const QColor &colour) {
+    backColour_ = colour;
+    Clear();
+}
+
+void PictureBox::Clear() {
+    image_ = QImage(size(), QImage::Format_RGB32);
+    image_.fill(backColour_);
+    if (!picture_.isNull()) {
+        QPainter painter(&image_);
+        painter.drawImage(0, 0, picture_);
+    }
     update();
 }
 
+void PictureBox::resizeEvent(QResizeEvent *) {
+    if (image_.size() != size())
+        Clear();
+}
+
 void PictureBox::paintEvent(QPaintEvent *) {
-    QPainter painter(this); // clipped to the box, so a larger picture loses its right and bottom
-    painter.drawImage(0, 0, picture_);
+    repaintPending_ = false;
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+}
+
+void PictureBox::Scale(float left, float top, float right, float bottom) {
+    scaleLeft_ = left;
+    scaleTop_ = top;
+    pixelsPerUnitX_ = width() / (double(right) - left);
+    pixelsPerUnitY_ = height() / (double(bottom) - top);
+}
+
+double PictureBox::PixelX(float x) const { return (x - scaleLeft_) * pixelsPerUnitX_; }
+double PictureBox::PixelY(float y) const { return (y - scaleTop_) * pixelsPerUnitY_; }
+
+std::int64_t PictureBox::PixelColumn(float x) const { return NearestPixel(PixelX(x)); }
+
+void PictureBox::Line(float x1, float y1, float x2, float y2) { Line(x1, y1, x2, y2, foreColour_); }
+
+void PictureBox::Line(float x1, float y1, float x2, float y2, QRgb colour) {
+    RasterizeLine(image_, PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2), colour);
+    if (Recorder())
+        Recorder()({this, x1, y1, x2, y2, colour});
+    // One repaint shows however many lines are drawn before the event loop comes back.
+    if (!repaintPending_) {
+        repaintPending_ = true;
+        update();
+    }
+}
+
+void PictureBox::SetToolTipText(const std::u16string &text) {
+    setToolTip(QString::fromStdU16String(text));
+}
+
+void PictureBox::SetMouseMoveHandler(MouseMoveHandler handler) {
+    mouseMove_ = std::move(handler);
+    setMouseTracking(static_cast<bool>(mouseMove_));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent *event) {
+    if (!mouseMove_)
+        return;
+    const QPointF at = event->position();
+    const auto x = static_cast<float>(scaleLeft_ + at.x() / pixelsPerUnitX_);
+    const auto y = static_cast<float>(scaleTop_ + at.y() / pixelsPerUnitY_);
+    RunEventHandlerSilently(
+        [&] { mouseMove_(ButtonState(event->buttons()), ShiftState(event->modifiers()), x, y); });
+    // A read-out follows the pointer, so its tip is shown where the pointer is now.
+    if (!toolTip().isEmpty())
+        QToolTip::showText(event->globalPosition().toPoint(), toolTip(), this);
+}
+
+void SetLineRecorder(std::function<void(const DrawnLine &)> recorder) {
+    Recorder() = std::move(recorder);
 }
 
 } // namespace forms

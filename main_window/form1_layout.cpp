@@ -1,6 +1,7 @@
 #include "main_window/form1_layout.h"
 
 #include "forms/command_button.h"
+#include "forms/form_font.h"
 #include "forms/label.h"
 #include "forms/picture_box.h"
 #include "forms/text_box.h"
@@ -8,7 +9,6 @@
 #include "main_window/form1.h"
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QStringView>
@@ -141,17 +141,6 @@ QColor ToColor(BackColour colour) {
     return {};
 }
 
-// The layout was drawn for MS Sans Serif, a narrow bold face. DejaVu Sans set semi-condensed
-// takes about the same room, so captions such as "IDCdiodi" fit their boxes.
-QFont ControlFont(unsigned options) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(options & kNoteFont ? 9.75 : 8.25);
-    font.setBold(true);
-    font.setStretch(QFont::SemiCondensed);
-    return font;
-}
-
 void Configure(forms::Label &label, const ControlRow &row) {
     label.SetCaption(std::u16string(row.text));
     if (row.colour != Face)
@@ -194,7 +183,7 @@ void BuildForm1Layout(Form1 &form) {
                 control->setGeometry(forms::TwipsToPixels(row.left), forms::TwipsToPixels(row.top),
                                      forms::TwipsToPixels(row.width),
                                      forms::TwipsToPixels(row.height));
-                control->setFont(ControlFont(row.options));
+                control->setFont(forms::FormFont(row.options & kNoteFont ? 9.75 : 8.25));
                 Configure(*control, row);
             },
             row.member);

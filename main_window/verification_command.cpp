@@ -1,7 +1,6 @@
 #include "forms/decimal_separator.h"
 #include "forms/label.h"
-#include "forms/message_box.h"
-#include "forms/text_box.h"
+#include "main_window/circuit_inputs.h"
 #include "main_window/field_check.h"
 #include "main_window/form1.h"
 #include "model/checked_arithmetic.h"
@@ -21,19 +20,10 @@ void Form1::RunVerification() {
             return;
 
     RectifierRecord &state = RectifierState;
-    state.Vp = ReadNumberText(Text1->Text());
-    state.f = ReadNumberText(Text2->Text());
-    // µF to F as a product: 10 gives 9.999999999999999e-06, not 1e-05, and the RC test shows it.
-    state.C = Mul(ReadNumberText(Text3->Text()), 1e-6);
-    state.R = ReadNumberText(Text4->Text());
-    state.N = ToInt32(ReadNumberText(Text5->Text()));
+    ReadCircuitInputs(*this);
     state.SampleWeight = Div(1.0, Mul(static_cast<double>(state.N), state.f));
     state.Omega = Mul(state.f, TwoPi);
-
-    const double timeConstant = Mul(state.R, state.C);
-    const double period = Div(1.0, state.f);
-    if (period > timeConstant)
-        forms::ShowMessage(u"Costante di tempo RC troppo piccola, aumenta C!");
+    WarnIfTimeConstantTooShort();
 
     FindCutOffTime();
     FindTurnOnTime();

@@ -1,0 +1,184 @@
+#include "form2_fixture.h"
+
+#include "model/rectifier_state.h"
+
+#include <QImage>
+#include <QRgb>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kGreen = qRgb(0, 255, 0);
+const QRgb kBlue = qRgb(0, 0, 255);
+const QRgb kFore = qRgb(0, 0, 0);
+const QRgb kBack = qRgb(255, 224, 192);
+
+class PlotTest : public Form2Test {
+  protected:
+    // Types N and Np and clicks "Grafico".
+    void Plot(const QString &N, const QString &Np) {
+        Retype(form->Text5, N);
+        Retype(form->Text7, Np);
+        ClickGrafico();
+    }
+
+    std::vector<forms::DrawnLine> CurveSegments() const {
+        // The 25 ruler marks come first and the two zero lines last.
+        return {lines.begin() + 25, lines.end() - 2};
+    }
+};
+
+void ExpectLine(const forms::DrawnLine &line, float x1, float y1, float x2, float y2, QRgb colour) {
+    EXPECT_EQ(line.x1, x1);
+    EXPECT_EQ(line.y1, y1);
+    EXPECT_EQ(line.x2, x2);
+    EXPECT_EQ(line.y2, y2);
+    EXPECT_EQ(line.colour, colour);
+}
+
+void ExpectRulersAndZeroLines(const std::vector<forms::DrawnLine> &lines) {
+    ASSERT_GE(lines.size(), 27u);
+    for (int k = 0; k < 20; ++k) {
+        SCOPED_TRACE(k);
+        const auto y = static_cast<float>(100 - 5 * k);
+        ExpectLine(lines[k], 0, y, 0.2f, y, kFore);
+    }
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        const auto x = static_cast<float>(25 * k);
+        ExpectLine(lines[20 + k], x, 0, x, 0.5f, kFore);
+    }
+    ExpectLine(lines[lines.size() - 2], 0, 50, 100, 50, kRed);
+    ExpectLine(lines.back(), 0, 0.1f, 100, 0.1f, kBlue);
+}
+
+TEST_F(PlotTest, NoStripOrNoSampleStepDrawsOnlyTheRulersAndTheZeroLines) {
+    struct Case {
+        const char *name;
+        QString N, Np;
+    } const cases[] = {
+        {"Np 0", "10000", "0"},
+        {"Np negative", "10000", "-3"},
+        {"Np -0.5 rounds to 0", "10000", "-0.5"},
+        {"N -1: one zero sample, both peaks 0", "-1", "4"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        lines.clear();
+        messages.clear();
+        Plot(c.N, c.Np);
+        ASSERT_EQ(lines.size(), 27u);
+        ExpectRulersAndZeroLines(lines);
+        ASSERT_EQ(messages.size(), 1u); // the RC warning of the initial texts, and no fault
+        EXPECT_TRUE(OpenForm2().isVisible());
+    }
+}
+
+TEST_F(PlotTest, OneStripOfOneStepSpansThePlotArea) {
+    Plot("1", "1");
+    ASSERT_EQ(lines.size(), 30u);
+    ExpectRulersAndZeroLines(lines);
+    const auto &s = Module1::RectifierState;
+    auto height = [](double sample, double peak, double zero) {
+        return static_cast<float>(sample * 48 / peak + zero);
+    };
+    const auto curves = CurveSegments();
+    ExpectLine(curves[0], 0, height(s.Id[0], s.IdPicco, 50), 100, height(s.Id[1], s.IdPicco, 50),
+               kRed);
+    ExpectLine(curves[1], 0, height(s.Vs[0], s.Vp, 0.1), 100, height(s.Vs[1], s.Vp, 0.1), kGreen);
+    ExpectLine(curves[2], 0, height(s.Vo[0], s.Vomax, 0.1), 100, height(s.Vo[1], s.Vomax, 0.1),
+               kBlue);
+}
+
+TEST_F(PlotTest, DefaultInputsDrawFourConnectedStripsInRedGreenBlueOrder) {
+    ClickGrafico();
+    const auto curves = CurveSegments();
+    ASSERT_EQ(curves.size(), 3u * 4 * 10000);
+    float top = 0, bottomOfVoltages = 100, topOfVoltages = 0;
+    for (std::size_t n = 0; n < curves.size(); ++n) {
+        const auto &segment = curves[n];
+        const QRgb expected[] = {kRed, kGreen, kBlue};
+        ASSERT_EQ(segment.colour, expected[n % 3]) << n;
+        const std::size_t step = n / 3 % 10000;
+        if (step == 0) { // a strip starts at its boundary, where a ruler mark stands
+            ASSERT_EQ(segment.x1, 25.0f * static_cast<float>(n / 30000)) << n;
+        } else {
+            ASSERT_EQ(segment.x1, curves[n - 3].x2) << n;
+            ASSERT_EQ(segment.y1, curves[n - 3].y2) << n;
+        }
+        if (segment.colour == kRed) {
+            top = std::max(top, segment.y2);
+            ASSERT_GE(segment.y2, 49.99f) << n;
+        } else {
+            bottomOfVoltages = std::min(bottomOfVoltages, segment.y2);
+            topOfVoltages = std::max(topOfVoltages, segment.y2);
+        }
+    }
+    EXPECT_EQ(top, 98.0f);
+    EXPECT_EQ(topOfVoltages, 48.1f);
+    EXPECT_NEAR(bottomOfVoltages, 0.1f, 1e-6);
+    EXPECT_EQ(curves.back().x2, 100.0f);
+}
+
+TEST_F(PlotTest, RenderedPlotShowsTheZeroLinesAndAPixelOfEachCurve) {
+    ClickGrafico();
+    const QImage &image = OpenForm2().Picture1->PersistentImage();
+    ASSERT_EQ(image.size(), QSize(993, 585)); // 14895 x 8775 twips at 96 dpi
+    // y 50 lies halfway down the 585 rows, at 292.5, which rounds to row 293.
+    for (int x : {0, 400, 992})
+        EXPECT_EQ(image.pixel(x, 293), kRed) << x;
+    EXPECT_EQ(image.pixel(600, 292), kBack);
+    // The voltage zero line, y 0.1, is the bottom row.
+    EXPECT_EQ(image.pixel(700, 584), kBlue);
+    // The current starts each strip at Vp/R, 5 of its 26 mA peak; both voltages start at their
+    // peak, 48.1, where blue, drawn last, covers green.
+    EXPECT_EQ(image.pixel(0, 239), kRed);
+    EXPECT_EQ(image.pixel(0, 304), kBlue);
+    // Where the diodes are off the capacitor holds the load voltage above the generator's.
+    int blueRow = -1, greenRow = -1;
+    for (int y = image.height() - 1; y >= 0; --y) {
+        if (image.pixel(150, y) == kBlue)
+            blueRow = y;
+        if (image.pixel(150, y) == kGreen)
+            greenRow = y;
+    }
+    ASSERT_GE(blueRow, 0);
+    ASSERT_GE(greenRow, 0);
+    EXPECT_LT(blueRow, greenRow);
+}
+
+// Strips narrower than a pixel repeat the pixels of the strip before them; the plot must still
+// be exactly what drawing every segment gives.
+TEST_F(PlotTest, NarrowStripsDrawTheSamePictureAsEverySegmentDrawnInTurn) {
+    Plot("300", "2500");
+    const QImage plotted = OpenForm2().Picture1->PersistentImage();
+    const auto &s = Module1::RectifierState;
+    forms::PictureBox reference(nullptr);
+    reference.resize(plotted.size());
+    reference.SetBackColor(QColor(kBack));
+    reference.Scale(0, 100, 100, 0);
+    for (int k = 0; k < 20; ++k)
+        reference.Line(0, float(100 - 5 * k), 0.2f, float(100 - 5 * k));
+    for (int k = 0; k < 5; ++k)
+        reference.Line(float(25 * k), 0, float(25 * k), 0.5f);
+    const double w = 100.0 / s.Np;
+    for (int k = 1; k <= s.Np; ++k)
+        for (int i = 0; i < s.N; ++i) {
+            const auto x1 = float(w * (k - 1) + (w * i) / s.N);
+            const auto x2 = float((w * (i + 1)) / s.N + w * (k - 1));
+            reference.Line(x1, float(s.Id[i] * 48 / s.IdPicco + 50), x2,
+                           float(s.Id[i + 1] * 48 / s.IdPicco + 50), kRed);
+            reference.Line(x1, float(s.Vs[i] * 48 / s.Vp + 0.1), x2,
+                           float(s.Vs[i + 1] * 48 / s.Vp + 0.1), kGreen);
+            reference.Line(x1, float(s.Vo[i] * 48 / s.Vomax + 0.1), x2,
+                           float(s.Vo[i + 1] * 48 / s.Vomax + 0.1), kBlue);
+        }
+    reference.Line(0, 50, 100, 50, kRed);
+    reference.Line(0, 0.1f, 100, 0.1f, kBlue);
+    EXPECT_TRUE(reference.PersistentImage() == plotted);
+}
+
+} // namespace
