@@ -1,7 +1,6 @@
 #include "forms/picture_box.h"
 
 #include "forms/event_boundary.h"
-#include "forms/line_raster.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -55,6 +54,7 @@ void PictureBox::SetBackColor(const QColor &colour) {
 void PictureBox::Clear() {
     image_ = QImage(size(), QImage::Format_RGB32);
     image_.fill(backColour_);
+    raster_ = {nullptr, image_.width(), image_.height(), image_.bytesPerLine() / 4};
     if (!picture_.isNull()) {
         QPainter painter(&image_);
         painter.drawImage(0, 0, picture_);
@@ -80,15 +80,14 @@ void PictureBox::Scale(float left, float top, float right, float bottom) {
     pixelsPerUnitY_ = height() / (double(bottom) - top);
 }
 
-double PictureBox::PixelX(float x) const { return (x - scaleLeft_) * pixelsPerUnitX_; }
-double PictureBox::PixelY(float y) const { return (y - scaleTop_) * pixelsPerUnitY_; }
-
 std::int64_t PictureBox::PixelColumn(float x) const { return NearestPixel(PixelX(x)); }
 
 void PictureBox::Line(float x1, float y1, float x2, float y2) { Line(x1, y1, x2, y2, foreColour_); }
 
 void PictureBox::Line(float x1, float y1, float x2, float y2, QRgb colour) {
-    RasterizeLine(image_, PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2), colour);
+    // bits() each time: it detaches the image from any copy taken of it since the last line.
+    raster_.bits = reinterpret_cast<QRgb *>(image_.bits());
+    RasterizeLine(raster_, PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2), colour);
     if (Recorder())
         Recorder()({this, x1, y1, x2, y2, colour});
     // One repaint shows however many lines are drawn before the event loop comes back.

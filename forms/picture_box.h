@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/line_raster.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRgb>
@@ -52,11 +54,12 @@ class PictureBox : public QWidget {
 
   private:
     void Clear();
-    double PixelX(float x) const;
-    double PixelY(float y) const;
+    double PixelX(float x) const { return (x - scaleLeft_) * pixelsPerUnitX_; }
+    double PixelY(float y) const { return (y - scaleTop_) * pixelsPerUnitY_; }
 
     QImage picture_;
     QImage image_;
+    Raster raster_{}; // image_'s size; its pixels are taken afresh for every line
     QColor backColour_;
     QRgb foreColour_ = qRgb(0, 0, 0);
     double scaleLeft_ = 0, scaleTop_ = 0, pixelsPerUnitX_ = 1, pixelsPerUnitY_ = 1;

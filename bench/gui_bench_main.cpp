@@ -1,0 +1,20 @@
+// The benchmarks of the windows run them offscreen, with message boxes noted instead of shown.
+#include "forms/message_box.h"
+#include "main_window/application_identity.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char *argv[]) {
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    SetApplicationIdentity();
+    QApplication application(argc, argv);
+    forms::SetMessageRecorder([](const QString &, const QString &) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
