@@ -1,6 +1,7 @@
 // The verification's model sequence at the initial inputs, for several N, beside the plain
 // sequential scan (one thread, no reuse of the repeated searches) in the same run.
 
+#include "bench/initial_circuit.h"
 #include "model/conduction_boundaries.h"
 #include "model/peaks_and_averages.h"
 #include "model/rectifier_state.h"
@@ -15,20 +16,9 @@
 
 namespace {
 
-void SetInitialInputs(std::int32_t N) {
-    auto &s = Module1::RectifierState;
-    s.Vp = 10;
-    s.f = 50;
-    s.C = 10 * 1e-6;
-    s.R = 2000;
-    s.N = N;
-    s.Omega = s.f * Module1::TwoPi;
-    s.SampleWeight = 1 / (s.N * s.f);
-}
-
 // A search on other inputs, so that the next verification starts without a kept outcome.
 void ForgetLastSearches() {
-    SetInitialInputs(1);
+    SetInitialCircuit(1);
     Module1::FindCutOffTime();
     Module1::FindTurnOnTime();
 }
@@ -50,7 +40,7 @@ void Verification(benchmark::State &state, Module1::ScanPolicy policy) {
     for (auto _ : state) {
         state.PauseTiming();
         ForgetLastSearches();
-        SetInitialInputs(N);
+        SetInitialCircuit(N);
         state.ResumeTiming();
         RunVerificationModel();
         benchmark::DoNotOptimize(Module1::RectifierState.VoDC);

@@ -1,6 +1,6 @@
 // The graph request's drawing (the wipe and the plot) at the initial inputs and at the largest
 // Np, beside drawing every segment with its own QPainter call on an image of the same size.
-#include "bench/waveform_inputs.h"
+#include "bench/graph_state.h"
 #include "forms/picture_box.h"
 #include "waveform_window/form2.h"
 #include "waveform_window/plot_waveforms.h"
@@ -34,8 +34,8 @@ void BM_SegmentBySegmentWithQPainter(benchmark::State &state) {
     for (auto _ : state) {
         image.fill(QColor(255, 224, 192));
         QPainter painter(&image);
-        painter.setTransform(QTransform(image.width() / 100.0, 0, 0, -image.height() / 100.0, 0,
-                                        image.height()));
+        painter.setTransform(
+            QTransform(image.width() / 100.0, 0, 0, -image.height() / 100.0, 0, image.height()));
         painter.setPen(QPen(Qt::black, 0));
         for (int y = 100; y >= 1; y -= 5)
             painter.drawLine(QLineF(0, y, 0.2f, y));

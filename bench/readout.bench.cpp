@@ -1,6 +1,6 @@
 // One mouse move over the plot area, sent as a real event to the offscreen window, alternately
 // in the current and the voltage region; beside the same moves with every peak search redone.
-#include "bench/waveform_inputs.h"
+#include "bench/graph_state.h"
 #include "forms/picture_box.h"
 #include "model/scan_policy.h"
 #include "waveform_window/form2.h"

@@ -14,14 +14,6 @@
 namespace {
 
 const QColor kBlueText(0, 0, 255);
-const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
-const QLocale kItalian(QLocale::Italian, QLocale::Italy);
-
-struct Typed {
-    forms::TextBox *Form1::*box;
-    QString text;
-};
-
 // Label29 (R), Label35 (Vp), Label31 (C).
 using Results = std::array<std::u16string, 3>;
 // Text1 (Vp), Text4 (R), Text3 (C), Text2 (f).
@@ -30,8 +22,6 @@ using Copies = std::array<std::u16string, 4>;
 const Results kEmptyResults = {u"", u"", u""};
 const Copies kInitialInputs = {u"10", u"2000", u"10", u"50"};
 
-QString Fault(const char *kind) { return QStringLiteral("Errore di run-time: ") + kind; }
-
 class DesignTest : public Form1Test {
   protected:
     Results ShownResults() const {
@@ -39,12 +29,6 @@ class DesignTest : public Form1Test {
     }
     Copies VerificationInputs() const {
         return {form->Text1->Text(), form->Text4->Text(), form->Text3->Text(), form->Text2->Text()};
-    }
-    std::vector<QString> MessageTexts() const {
-        std::vector<QString> texts;
-        for (const RecordedMessage &message : messages)
-            texts.push_back(message.text);
-        return texts;
     }
     void ClickCalcola() { QTest::mouseClick(form->Command3, Qt::LeftButton); }
 };
@@ -131,8 +115,7 @@ TEST_F(DesignTest, ShowsTheDesignAndCopiesItOrStopsWhereTheRequestEnds) {
         SCOPED_TRACE(c.name);
         StartAfresh();
         QLocale::setDefault(c.locale);
-        for (const Typed &typed : c.typed)
-            Retype(form.get()->*typed.box, typed.text);
+        Type(c.typed);
         ClickCalcola();
         EXPECT_EQ(MessageTexts(), c.messages);
         EXPECT_EQ(ShownResults(), c.results);

@@ -26,6 +26,19 @@ struct RecordedMessage {
     QString caption;
 };
 
+//! A text to type into one of Form1's boxes.
+struct Typed {
+    forms::TextBox *Form1::*box;
+    QString text;
+};
+
+inline const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+inline const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+inline const QString kRcWarning = QStringLiteral("Costante di tempo RC troppo piccola, aumenta C!");
+
+//! The message of a run-time fault of the given kind.
+inline QString Fault(const char *kind) { return QStringLiteral("Errore di run-time: ") + kind; }
+
 //! A fresh state, an English locale, a shown Form1 and a recorder in place of the message boxes.
 class Form1Test : public ::testing::Test {
   protected:
@@ -60,6 +73,19 @@ class Form1Test : public ::testing::Test {
             QTest::keyClick(box, Qt::Key_Delete);
         else
             QTest::keyClicks(box, text);
+    }
+
+    //! Types every text into its box.
+    void Type(const std::vector<Typed> &typed) {
+        for (const Typed &t : typed)
+            Retype((*form).*t.box, t.text);
+    }
+
+    std::vector<QString> MessageTexts() const {
+        std::vector<QString> texts;
+        for (const RecordedMessage &message : messages)
+            texts.push_back(message.text);
+        return texts;
     }
 
     std::unique_ptr<Form1> form;

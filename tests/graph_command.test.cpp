@@ -3,9 +3,9 @@
 #include "forms/label.h"
 #include "model/rectifier_state.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <optional>
@@ -13,26 +13,8 @@
 
 namespace {
 
-const QString kRcWarning = QStringLiteral("Costante di tempo RC troppo piccola, aumenta C!");
-QString Fault(const char *kind) { return QStringLiteral("Errore di run-time: ") + kind; }
-
-struct Typed {
-    forms::TextBox *Form1::*box;
-    QString text;
-};
-
 class GraphTest : public Form2Test {
   protected:
-    void Type(const std::vector<Typed> &typed) {
-        for (const Typed &t : typed)
-            Retype((*form).*t.box, t.text);
-    }
-    std::vector<QString> MessageTexts() const {
-        std::vector<QString> texts;
-        for (const RecordedMessage &message : messages)
-            texts.push_back(message.text);
-        return texts;
-    }
     static bool Form2Exists() {
         for (QWidget *window : QApplication::topLevelWidgets())
             if (dynamic_cast<Form2 *>(window))

@@ -158,7 +158,7 @@ TEST_F(ReadoutTest, FaultsEndTheMoveSilentlyAndKeepTheTip) {
     const QString before = ToolTip();
     struct Case {
         const char *name;
-        std::vector<std::pair<forms::TextBox * Form1::*, QString>> typed;
+        std::vector<Typed> typed;
         forms::CommandButton *Form1::*button;
     } const cases[] = {
         // The design stores f 0, then divides by it and ends: every time is then 0/0 or x/0.
@@ -168,8 +168,7 @@ TEST_F(ReadoutTest, FaultsEndTheMoveSilentlyAndKeepTheTip) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto &[box, text] : c.typed)
-            Retype((*form).*box, text);
+        Type(c.typed);
         QTest::mouseClick((*form).*c.button, Qt::LeftButton);
         messages.clear();
         for (float Y : {80.0f, 20.0f}) {

@@ -13,13 +13,6 @@
 
 namespace {
 
-const QString kRcWarning = QStringLiteral("Costante di tempo RC troppo piccola, aumenta C!");
-
-struct Typed {
-    forms::TextBox *Form1::*box;
-    QString text;
-};
-
 // Label43, Label10, Label22, Label13: mean diode current, ripple, peak diode current, VoDC.
 using Captions = std::array<std::u16string, 4>;
 const Captions kInitialCaptions = {u"Label43", u"", u"", u""};
@@ -32,22 +25,11 @@ struct VerificationCase {
     Captions captions;
 };
 
-const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
-const QLocale kItalian(QLocale::Italian, QLocale::Italy);
-
-QString Fault(const char *kind) { return QStringLiteral("Errore di run-time: ") + kind; }
-
 class VerificationTest : public Form1Test {
   protected:
     Captions ShownCaptions() const {
         return {form->Label43->Caption(), form->Label10->Caption(), form->Label22->Caption(),
                 form->Label13->Caption()};
-    }
-    std::vector<QString> MessageTexts() const {
-        std::vector<QString> texts;
-        for (const RecordedMessage &message : messages)
-            texts.push_back(message.text);
-        return texts;
     }
     void ClickCalcola() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
 };
@@ -129,8 +111,7 @@ TEST_F(VerificationTest, ShowsTheResultsOrTheMessageWhereTheRequestEnds) {
         SCOPED_TRACE(c.name);
         StartAfresh();
         QLocale::setDefault(c.locale);
-        for (const Typed &typed : c.typed)
-            Retype(form.get()->*typed.box, typed.text);
+        Type(c.typed);
         ClickCalcola();
         EXPECT_EQ(MessageTexts(), c.messages);
         EXPECT_EQ(ShownCaptions(), c.captions);
