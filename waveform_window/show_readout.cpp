@@ -13,9 +13,8 @@ namespace {
 
 // The width of the plot area stands for Np half-periods of 1 000 000 / f microseconds each.
 double TimeAt(float X) {
-    const auto &s = Module1::RectifierState;
     using namespace Module1;
-    return Div(Mul(Mul(Div(X, 100.0), s.Np), 1000000.0), s.f);
+    return Div(Mul(Mul(Div(X, 100.0), RectifierState.Np), 1000000.0), RectifierState.f);
 }
 
 std::u16string Readout(double time, std::u16string_view quantity, double value,
