@@ -180,9 +180,7 @@ void BuildForm1Layout(Form1 &form) {
                 auto *control = new Control(&form);
                 form.*member = control;
                 control->setObjectName(QString::fromLatin1(row.name));
-                control->setGeometry(forms::TwipsToPixels(row.left), forms::TwipsToPixels(row.top),
-                                     forms::TwipsToPixels(row.width),
-                                     forms::TwipsToPixels(row.height));
+                forms::PlaceInTwips(*control, row.left, row.top, row.width, row.height);
                 control->setFont(forms::FormFont(row.options & kNoteFont ? 9.75 : 8.25));
                 Configure(*control, row);
             },

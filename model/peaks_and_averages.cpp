@@ -13,9 +13,6 @@ namespace {
 
 enum class Extreme { Largest, Smallest };
 
-// The result field holds the best value of the elements visited so far, so a fault at an index
-// beyond the array leaves the best of those before it. The elements in range are visited
-// without a check each; the first index past the array, when the loop gets there, then faults.
 // The last complete search of each kind, kept while its array and N stay the same: the mouse
 // read-out repeats the search on every move.
 struct SearchMemo {
@@ -24,6 +21,9 @@ struct SearchMemo {
     double result = 0;
 };
 
+// The result field holds the best value of the elements visited so far, so a fault at an index
+// beyond the array leaves the best of those before it. The elements in range are visited
+// without a check each; the first index past the array, when the loop gets there, then faults.
 template <Extreme Kind>
 void SearchMagnitudes(const SampleArray &array, double &result, SearchMemo &memo) {
     auto &s = RectifierState;

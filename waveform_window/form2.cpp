@@ -15,15 +15,10 @@ namespace {
 
 Form2 *instance = nullptr;
 
-void Place(QWidget &control, int left, int top, int width, int height) {
-    control.setGeometry(forms::TwipsToPixels(left), forms::TwipsToPixels(top),
-                        forms::TwipsToPixels(width), forms::TwipsToPixels(height));
-}
-
 forms::Label *AddLabel(Form2 &form, const std::u16string &caption, int left, int top, int width,
                        int height) {
     auto *label = new forms::Label(&form);
-    Place(*label, left, top, width, height);
+    forms::PlaceInTwips(*label, left, top, width, height);
     label->setFont(forms::FormFont(8.25));
     label->SetCaption(caption);
     return label;
@@ -36,13 +31,13 @@ Form2::Form2() : forms::Form(u"Corrente nel diodo e tensione sul carico", 17580,
     setAttribute(Qt::WA_DeleteOnClose);
 
     Picture1 = new forms::PictureBox(this);
-    Place(*Picture1, 360, 240, 14895, 8775);
+    forms::PlaceInTwips(*Picture1, 360, 240, 14895, 8775);
     Picture1->SetBackColor(QColor(255, 224, 192));
     Picture1->SetMouseMoveHandler([this](std::int16_t button, std::int16_t shift, float x,
                                          float y) { ShowReadout(button, shift, x, y); });
 
     Picture2 = new forms::PictureBox(this);
-    Place(*Picture2, 15840, 7440, 615, 375);
+    forms::PlaceInTwips(*Picture2, 15840, 7440, 615, 375);
     Picture2->hide();
 
     Label1 = AddLabel(*this, u"Spostando il mouse sulle forme d'onda si leggono i valori", 15360,

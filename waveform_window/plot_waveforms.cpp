@@ -35,13 +35,13 @@ struct Curve {
 // One strip: the three curves over samples 0 to N, a segment of each colour per sample step,
 // red, green, blue. A segment starts where the one before it ended: the same coordinates,
 // computed the same way, so they are taken over rather than computed again.
-void DrawStrip(forms::PictureBox &plot, double width, double offset) {
+void DrawStrip(forms::PictureBox &plot, std::int32_t last, double width, double offset) {
     auto &s = RectifierState;
     const double N = s.N;
     Curve curves[] = {
         {s.Id, s.IdPicco, 50.0, Red}, {s.Vs, s.Vp, 0.1, Green}, {s.Vo, s.Vomax, 0.1, Blue}};
     float x1 = 0;
-    CountedLoop(s.LoopIndex, 0, SubInt32(s.N, 1), 1, [&] {
+    CountedLoop(s.LoopIndex, 0, last, 1, [&] {
         const std::int32_t i = s.LoopIndex;
         const std::int32_t next = AddInt32(i, 1);
         if (i == 0)
@@ -66,7 +66,8 @@ void DrawCurves(forms::PictureBox &plot) {
     // in the same order, so it leaves the picture as it is and is not drawn again.
     std::optional<std::int64_t> previousColumn;
     CountedLoop(s.PeriodIndex, 1, strips, 1, [&] {
-        if (SubInt32(s.N, 1) < 0) {
+        const std::int32_t lastStep = SubInt32(s.N, 1);
+        if (lastStep < 0) {
             s.LoopIndex = 0;
             return;
         }
@@ -80,7 +81,7 @@ void DrawCurves(forms::PictureBox &plot) {
             return;
         }
         previousColumn = first == last ? std::optional(first) : std::nullopt;
-        DrawStrip(plot, width, offset);
+        DrawStrip(plot, lastStep, width, offset);
     });
 }
 
