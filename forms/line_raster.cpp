@@ -18,7 +18,8 @@ void RasterizeLine(const Raster &raster, double x1, double y1, double x2, double
                    QRgb colour) {
     std::int64_t X1 = NearestPixel(x1), Y1 = NearestPixel(y1);
     std::int64_t X2 = NearestPixel(x2), Y2 = NearestPixel(y2);
-    const auto [bits, width, height, stride] = raster;
+    QRgb *const bits = raster.bits;
+    const std::int64_t width = raster.width, height = raster.height, stride = raster.stride;
 
     if (X1 == X2) { // within one column, as most segments of a dense curve are
         if (X1 < 0 || X1 >= width)
