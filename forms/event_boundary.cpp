@@ -5,7 +5,11 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QString>
 
+#include <exception>
+#include <new>
+#include <optional>
 #include <string>
 
 namespace forms {
@@ -36,21 +40,38 @@ class BusyCursor {
     BusyCursor &operator=(const BusyCursor &) = delete;
 };
 
-} // namespace
-
-void RunEventHandler(const std::function<void()> &handler) {
-    const BusyCursor busy;
+// The message that ends a request which `handler` ended with an exception, or none. Memory that
+// runs out outside the model's checks ends the request as the model's own out-of-memory fault.
+std::optional<std::u16string> RunToMessage(const std::function<void()> &handler) {
     try {
         handler();
     } catch (const Module1::RunTimeFault &fault) {
-        ShowMessage(u"Errore di run-time: " + FaultName(fault.kind()));
+        return u"Errore di run-time: " + FaultName(fault.kind());
+    } catch (const std::bad_alloc &) {
+        return u"Errore di run-time: " + FaultName(Module1::FaultKind::OutOfMemory);
+    } catch (const std::exception &error) {
+        return u"Errore di run-time: errore imprevisto (" +
+               QString::fromLocal8Bit(error.what()).toStdU16String() + u")";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void RunEventHandler(const std::function<void()> &handler) {
+    try {
+        const BusyCursor busy;
+        if (const auto message = RunToMessage(handler))
+            ShowMessage(*message);
+    } catch (const std::exception &) {
+        // Not even the message could be shown; the program goes on all the same.
     }
 }
 
 void RunEventHandlerSilently(const std::function<void()> &handler) {
     try {
-        handler();
-    } catch (const Module1::RunTimeFault &) {
+        RunToMessage(handler);
+    } catch (const std::exception &) {
     }
 }
 

@@ -86,8 +86,10 @@ void PictureBox::Line(float x1, float y1, float x2, float y2) { Line(x1, y1, x2,
 
 void PictureBox::Line(float x1, float y1, float x2, float y2, QRgb colour) {
     // bits() each time: it detaches the image from any copy taken of it since the last line.
+    // A detaching copy that cannot be allocated leaves a null image, with no pixels to draw on.
     raster_.bits = reinterpret_cast<QRgb *>(image_.bits());
-    RasterizeLine(raster_, PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2), colour);
+    if (raster_.bits != nullptr)
+        RasterizeLine(raster_, PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2), colour);
     if (Recorder())
         Recorder()({this, x1, y1, x2, y2, colour});
     // One repaint shows however many lines are drawn before the event loop comes back.

@@ -108,6 +108,8 @@ std::u16string Widen(const char *begin, const char *end, std::u16string_view dec
 
 std::u16string FormatScientific(double value, std::u16string_view decimalSeparator) {
     char buffer[32];
+    if (value == 0)
+        value = 0.0; // a negative zero shows as zero, with no sign
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 2);
     return Widen(buffer, result.ptr, decimalSeparator);

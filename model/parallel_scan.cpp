@@ -1,11 +1,11 @@
 #include "model/parallel_scan.h"
 
 #include "model/scan_policy.h"
+#include "model/worker_pool.h"
 
 #include <algorithm>
 #include <atomic>
 #include <thread>
-#include <vector>
 
 namespace Module1 {
 
@@ -32,9 +32,11 @@ std::int64_t
 FindFirstEvent(std::int64_t first, std::int64_t last,
                const std::function<std::int64_t(std::int64_t, std::int64_t)> &scanChunk) {
     const std::int64_t count = last - first + 1;
-    const int allowed = CurrentScanPolicy().threads;
-    const std::int64_t threads =
-        allowed > 0 ? allowed : std::max(1u, std::thread::hardware_concurrency());
+    const ScanPolicy &policy = CurrentScanPolicy();
+    WorkerPool &pool = policy.pool != nullptr ? *policy.pool : WorkerPool::Shared();
+    const std::int64_t threads = std::min<std::int64_t>(
+        policy.threads > 0 ? policy.threads : std::max(1u, std::thread::hardware_concurrency()),
+        pool.MaxThreads());
     if (count < ParallelThreshold || threads == 1)
         return count <= 0 ? last + 1 : scanChunk(first, last);
 
@@ -44,7 +46,7 @@ FindFirstEvent(std::int64_t first, std::int64_t last,
     std::atomic<std::int64_t> best{last + 1};
 
     // Chunks are taken in increasing order, so once an event is known no later chunk is begun.
-    auto work = [&] {
+    const std::function<void()> work = [&] {
         for (;;) {
             const std::int64_t c = nextChunk.fetch_add(1);
             if (c >= chunks)
@@ -58,12 +60,7 @@ FindFirstEvent(std::int64_t first, std::int64_t last,
                 LowerTo(best, hit);
         }
     };
-    {
-        std::vector<std::jthread> pool;
-        for (std::int64_t t = 1; t < std::min(threads, chunks); ++t)
-            pool.emplace_back(work);
-        work();
-    }
+    pool.Run(static_cast<int>(std::min(threads, chunks)), work);
     return best.load();
 }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -84,6 +86,48 @@ TEST_F(EventBoundaryTest, BusyCursorWhileComputingButNotWhileAMessageIsOpen) {
     EXPECT_FALSE(shown[0].busyCursor);
     EXPECT_FALSE(shown[1].busyCursor);
     EXPECT_EQ(shown[1].text, QStringLiteral("Errore di run-time: operazione non valida"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(EventBoundaryTest, OtherExceptionsEndTheHandlerWithAMessageAndTheProgramGoesOn) {
+    const struct {
+        const char *name;
+        std::function<void()> raise;
+        const char *text;
+    } kExceptions[] = {
+        {"memory exhausted", [] { throw std::bad_alloc(); },
+         "Errore di run-time: memoria insufficiente"},
+        {"logic error", [] { throw std::logic_error("vettore vuoto"); },
+         "Errore di run-time: errore imprevisto (vettore vuoto)"},
+    };
+    for (const auto &e : kExceptions) {
+        SCOPED_TRACE(e.name);
+        shown.clear();
+        bool ranOn = false;
+        forms::RunEventHandler([&] {
+            Module1::RectifierState.Vp = 7;
+            e.raise();
+            ranOn = true;
+        });
+        EXPECT_FALSE(ranOn);
+        EXPECT_EQ(Module1::RectifierState.Vp, 7);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, QString::fromUtf8(e.text));
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+        bool silentRanOn = false;
+        forms::RunEventHandlerSilently([&] {
+            e.raise();
+            silentRanOn = true;
+        });
+        EXPECT_FALSE(silentRanOn);
+        EXPECT_EQ(shown.size(), 1u) << "the silent boundary shows nothing";
+    }
+}
+
+TEST_F(EventBoundaryTest, AMessageThatCannotBeShownStillEndsTheHandler) {
+    forms::SetMessageRecorder([](const QString &, const QString &) { throw std::bad_alloc(); });
+    forms::RunEventHandler([] { Module1::Div(1.0, 0.0); });
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 

@@ -62,6 +62,8 @@ TEST(SampleArray, EmptyIndexRangeFaultsAndKeepsTheOldArray) {
 }
 
 TEST(SampleArrayDeathTest, AllocationBeyondWhatTheProcessMayTakeIsOutOfMemory) {
+    // A forked child would inherit none of the scans' worker threads, and could not join them.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(ReallocateBeyondTheAddressSpaceLimit(), ::testing::ExitedWithCode(0), "");
 }
 #endif
