@@ -1,0 +1,68 @@
+// A verification whose arrays take nearly all the address space that the process may still map.
+#include "form1_fixture.h"
+
+#include "forms/command_button.h"
+#include "forms/label.h"
+
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// AddressSanitizer reserves far more address space than any limit here would leave.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TALVENOR_UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TALVENOR_UNDER_ADDRESS_SANITIZER 1
+#endif
+
+#if !defined(TALVENOR_UNDER_ADDRESS_SANITIZER)
+class VerificationMemoryLimitDeathTest : public Form1Test {};
+
+// The process's mapped address space, in bytes.
+std::uint64_t AddressSpaceInUse() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmSize:", 0) == 0)
+            return std::stoull(line.substr(7)) * 1024;
+    return 0;
+}
+
+TEST_F(VerificationMemoryLimitDeathTest, ALargeVerificationJustWithinTheLimitCompletes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // the child starts its own application
+    constexpr std::int32_t N = 3'000'000;
+    constexpr std::uint64_t arrays = 3ull * (N + 2) * sizeof(double);
+    constexpr std::uint64_t margin = 32ull << 20;
+    auto verify = [&] {
+        QTest::mouseClick(form->Command1, Qt::LeftButton); // the small initial one first
+        Retype(form->Text5, QString::number(N));
+        messages.clear();
+        const std::uint64_t limit = AddressSpaceInUse() + arrays + margin;
+        const rlimit capped{limit, limit};
+        setrlimit(RLIMIT_AS, &capped);
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        const std::u16string shown[] = {form->Label43->Caption(), form->Label10->Caption(),
+                                        form->Label22->Caption(), form->Label13->Caption()};
+        const std::u16string expected[] = {u"4.29E+00", u"3.03E+03", u"2.60E+01", u"8.58E+00"};
+        bool same = MessageTexts() == std::vector<QString>{kRcWarning};
+        for (int i = 0; i < 4; ++i) {
+            same = same && shown[i] == expected[i];
+            std::cerr << QString::fromStdU16String(shown[i]).toStdString() << ' ';
+        }
+        for (const QString &text : MessageTexts())
+            std::cerr << '[' << text.toStdString() << ']';
+        std::exit(same ? 0 : 1);
+    };
+    EXPECT_EXIT(verify(), ::testing::ExitedWithCode(0), "");
+}
+#endif
+
+} // namespace
