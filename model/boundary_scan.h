@@ -5,6 +5,7 @@
 // thread then replays the first event's candidate, so the counter, the scratch time, the hit and
 // any fault end exactly as the plain loop leaves them.
 
+#include "model/checked_arithmetic.h"
 #include "model/parallel_scan.h"
 #include "model/rectifier_state.h"
 #include "model/scan_policy.h"
@@ -34,7 +35,7 @@ void RunBoundaryScan(BoundaryScanMemo<Inputs> &memo, const Inputs &in, std::int3
     if (event > 0)
         s.SampleTime = candidateTime(in, event - 1);
     if (event > end) {
-        s.LoopIndex = end + 1;
+        s.LoopIndex = AddInt32(end, 1);
         return;
     }
     s.LoopIndex = static_cast<std::int32_t>(event);

@@ -1,6 +1,7 @@
 #include "model/peaks_and_averages.h"
 
 #include "model/checked_arithmetic.h"
+#include "model/counted_loop.h"
 #include "model/rectifier_state.h"
 #include "model/scan_policy.h"
 
@@ -21,55 +22,45 @@ struct SearchMemo {
     double result = 0;
 };
 
-// The result field holds the best value of the elements visited so far, so a fault at an index
-// beyond the array leaves the best of those before it. The elements in range are visited
-// without a check each; the first index past the array, when the loop gets there, then faults.
+// The counted loop over elements 0 to N of `array`. The elements in range are visited without a
+// check each; the first index past the array, when the loop gets there, then faults.
+template <class Visit> void ForEachSample(const SampleArray &array, Visit visit) {
+    auto &s = RectifierState;
+    const std::int32_t end = s.N;
+    const std::int32_t inRange = std::min(end, array.upper());
+    const double *samples = array.data();
+    CountedLoop(s.LoopIndex, 0, inRange, 1, [&] { visit(samples[s.LoopIndex]); });
+    if (end > inRange)
+        array.CheckIndex(s.LoopIndex);
+}
+
+// The result field holds the best value of the elements visited so far, so a fault leaves the
+// best of those before it.
 template <Extreme Kind>
 void SearchMagnitudes(const SampleArray &array, double &result, SearchMemo &memo) {
     auto &s = RectifierState;
     result = array[0];
     const std::int32_t end = s.N;
-    s.LoopIndex = 0;
-    if (end < 0)
-        return;
-    if (CurrentScanPolicy().reuse && memo.version == array.version() && memo.N == end) {
+    if (end >= 0 && CurrentScanPolicy().reuse && memo.version == array.version() && memo.N == end) {
         result = memo.result;
         s.LoopIndex = AddInt32(end, 1);
         return;
     }
-    const std::int32_t inRange = std::min(end, array.upper());
-    const double *samples = array.data();
     double best = result;
-    for (std::int32_t i = 0; i <= inRange; ++i) {
-        const double m = std::abs(samples[i]);
+    ForEachSample(array, [&](double sample) {
+        const double m = std::abs(sample);
         if (Kind == Extreme::Largest ? m >= best : m <= best)
-            best = m;
-    }
-    result = best;
-    if (end > inRange) {
-        s.LoopIndex = inRange + 1;
-        array.CheckIndex(s.LoopIndex);
-    }
-    s.LoopIndex = AddInt32(end, 1);
+            result = best = m;
+    });
     memo = {array.version(), end, result};
 }
 
 void Average(const SampleArray &array, double &result) {
     auto &s = RectifierState;
-    const std::int32_t end = s.N;
     s.Accumulator = 0;
-    s.LoopIndex = 0;
-    if (end >= 0) {
-        const std::int32_t inRange = std::min(end, array.upper());
-        const double *samples = array.data();
-        for (std::int32_t i = 0; i <= inRange; ++i)
-            s.Accumulator = Add(Mul(s.SampleWeight, samples[i]), s.Accumulator);
-        if (end > inRange) {
-            s.LoopIndex = inRange + 1;
-            array.CheckIndex(s.LoopIndex);
-        }
-        s.LoopIndex = AddInt32(end, 1);
-    }
+    ForEachSample(array, [&s](double sample) {
+        s.Accumulator = Add(Mul(s.SampleWeight, sample), s.Accumulator);
+    });
     result = Mul(s.f, s.Accumulator);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace Module1 {
 
@@ -13,6 +14,11 @@ namespace Module1 {
 //! checked on access. Reallocation discards the old contents and yields all zeros.
 class SampleArray {
   public:
+    SampleArray() = default;
+    //! The moved-from array is left unallocated; both count as changed.
+    SampleArray(SampleArray &&other) noexcept;
+    SampleArray &operator=(SampleArray &&other) noexcept;
+
     bool allocated() const noexcept { return data_ != nullptr; }
     //! The upper index bound; -1 when unallocated.
     std::int32_t upper() const noexcept { return upper_; }
@@ -22,11 +28,27 @@ class SampleArray {
     //! satisfy is an out-of-memory fault that leaves the array unallocated.
     void Reallocate(std::int32_t upper);
 
-    //! A writable element; the array counts as changed.
-    double &operator[](std::int32_t index) {
+    //! A writable element: reading it reads the array; assigning to it checks the index again,
+    //! writes the element and counts the array as changed.
+    class Element {
+      public:
+        operator double() const { return std::as_const(array_)[index_]; }
+        Element &operator=(double value) {
+            array_.Store(index_, value);
+            return *this;
+        }
+        Element &operator=(const Element &other) { return *this = static_cast<double>(other); }
+
+      private:
+        friend class SampleArray;
+        Element(SampleArray &array, std::int32_t index) : array_(array), index_(index) {}
+        SampleArray &array_;
+        std::int32_t index_;
+    };
+
+    Element operator[](std::int32_t index) {
         CheckIndex(index);
-        MarkChanged();
-        return data_[index];
+        return {*this, index};
     }
     double operator[](std::int32_t index) const {
         CheckIndex(index);
@@ -39,13 +61,18 @@ class SampleArray {
             RaiseFault(FaultKind::IndexOutOfRange);
     }
 
-    //! Unchecked access to elements 0 to upper(), for loops that check their range up front;
-    //! the writable form counts the array as changed.
-    double *data() noexcept {
-        MarkChanged();
-        return data_.get();
-    }
+    //! Unchecked reading of elements 0 to upper(), for loops that check their range up front.
     const double *data() const noexcept { return data_.get(); }
+
+    //! Hands `fill` the elements 0 to upper() to write without a check each, for a loop that
+    //! checks its range up front; the array counts as changed once `fill` returns or throws.
+    template <class Fill> void Write(Fill fill) {
+        const struct ChangedOnExit {
+            SampleArray &array;
+            ~ChangedOnExit() { array.MarkChanged(); }
+        } changed{*this};
+        fill(data_.get());
+    }
 
     //! Differs from every earlier value of any array's version once this array may have
     //! changed, so a result computed from it can be kept while the version stays.
@@ -57,6 +84,11 @@ class SampleArray {
     };
 
     void MarkChanged() noexcept;
+    void Store(std::int32_t index, double value) {
+        CheckIndex(index);
+        data_[index] = value;
+        MarkChanged();
+    }
 
     std::unique_ptr<double[], FreeDeleter> data_;
     std::int32_t upper_ = -1;

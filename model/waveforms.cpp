@@ -50,8 +50,30 @@ void ComputeSample(const SampleInputs &in, std::int32_t k, double &sampleTime) {
     in.Vs[k] = Mul(std::abs(Cos(Mul(in.Omega, t))), in.Vp);
 }
 
-void ClearFrom(SampleArray &array, std::int32_t first) {
-    std::memset(array.data() + first, 0, sizeof(double) * (array.upper() + 1 - first));
+void ClearFrom(double *samples, std::int32_t first, std::int32_t upper) {
+    std::memset(samples + first, 0, sizeof(double) * (upper + 1 - first));
+}
+
+// The sampling loop over 0 to N, run in parallel chunks, then as the plain loop ends it.
+void SampleHalfPeriod(const SampleInputs &in) {
+    auto &s = RectifierState;
+    const std::int64_t fault = FindFirstPass(0, in.N, [&in](std::int64_t k) {
+        double sampleTime; // each thread's own: the record's field is the main thread's
+        ComputeSample(in, static_cast<std::int32_t>(k), sampleTime);
+        return false; // only a fault stops the sampling
+    });
+    if (fault > 0)
+        s.SampleTime = SampleTimeOf(in, fault - 1);
+    if (fault <= in.N) {
+        // Later chunks ran past the faulting sample; the plain loop never reached them.
+        const auto k = static_cast<std::int32_t>(fault);
+        const std::int32_t upper = in.N + 1;
+        ClearFrom(in.Vo, k, upper);
+        ClearFrom(in.Vs, k, upper);
+        ClearFrom(in.Id, k, upper);
+        s.LoopIndex = k;
+        ComputeSample(in, k, s.SampleTime); // raises the fault again, at the same step
+    }
 }
 
 } // namespace
@@ -68,24 +90,14 @@ void ComputeWaveforms() {
     s.LoopIndex = 0;
     if (end < 0)
         return;
-    const SampleInputs in{s.N,          s.f,          s.Omega,     s.Vp,        s.C,        s.R,
-                          s.CutOffTime, s.TurnOnTime, s.Vo.data(), s.Vs.data(), s.Id.data()};
-    const std::int64_t fault = FindFirstPass(0, end, [&in](std::int64_t k) {
-        double sampleTime; // each thread's own: the record's field is the main thread's
-        ComputeSample(in, static_cast<std::int32_t>(k), sampleTime);
-        return false; // only a fault stops the sampling
+    s.Vo.Write([&](double *Vo) {
+        s.Vs.Write([&](double *Vs) {
+            s.Id.Write([&](double *Id) {
+                SampleHalfPeriod(
+                    {s.N, s.f, s.Omega, s.Vp, s.C, s.R, s.CutOffTime, s.TurnOnTime, Vo, Vs, Id});
+            });
+        });
     });
-    if (fault > 0)
-        s.SampleTime = SampleTimeOf(in, fault - 1);
-    if (fault <= end) {
-        // Later chunks ran past the faulting sample; the plain loop never reached them.
-        const auto k = static_cast<std::int32_t>(fault);
-        ClearFrom(s.Vo, k);
-        ClearFrom(s.Vs, k);
-        ClearFrom(s.Id, k);
-        s.LoopIndex = k;
-        ComputeSample(in, k, s.SampleTime); // raises the fault again, at the same step
-    }
     s.LoopIndex = AddInt32(end, 1);
 }
 

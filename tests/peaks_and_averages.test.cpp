@@ -4,7 +4,10 @@
 #include "model/waveforms.h"
 #include "tests/model_fixture.h"
 
+#include <chrono>
 #include <cstdint>
+#include <iostream>
+#include <limits>
 #include <vector>
 
 using Module1::FaultKind;
@@ -146,6 +149,65 @@ TEST_F(PeaksAndAverages, AverageBeyondTheDoubleRangeKeepsThePreviousResult) {
     ExpectFault(FaultKind::Overflow, Module1::AverageLoadVoltage);
     EXPECT_EQ(RectifierState.VoDC, 7);
     EXPECT_EQ(RectifierState.Accumulator, 1e300);
+}
+
+// Twice the sample spacing of 1e-300 Hz, times a sample of about 1e9, is about 1e305: the sum
+// passes the double range some two thousand samples into the first average.
+TEST_F(PeaksAndAverages, AFaultInTheMiddleOfAnAverageLeavesTheCounterAtItsPass) {
+    for (Module1::ScanPolicy policy : {Module1::ScanPolicy{1, false}, Module1::ScanPolicy{}}) {
+        SCOPED_TRACE(policy.threads);
+        RectifierState = {};
+        Module1::CurrentScanPolicy() = policy;
+        SetInitialInputs();
+        RectifierState.f = 1e-300;
+        RectifierState.Vp = 1e9;
+        RectifierState.Omega = RectifierState.f * Module1::TwoPi;
+        RectifierState.SampleWeight = 1 / (RectifierState.N * RectifierState.f);
+        ExpectFault(FaultKind::Overflow, RunVerificationSequence);
+        EXPECT_EQ(RectifierState.LoopIndex, 1910);
+        EXPECT_EQ(RectifierState.VoDC, 0) << "the first average ended before its result";
+    }
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TALVENOR_UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TALVENOR_UNDER_ADDRESS_SANITIZER 1
+#endif
+
+// An array up to the largest 32-bit index: the loops visit every element, then their last step
+// overflows. The 16 GiB are calloc'ed and mostly never written, so they cost little memory.
+TEST_F(PeaksAndAverages, LoopsUpToTheLargestIndexEndInTheOverflowOfTheirLastStep) {
+#if defined(TALVENOR_UNDER_ADDRESS_SANITIZER)
+    GTEST_SKIP() << "AddressSanitizer caps a single allocation far below 16 GiB";
+#else
+    constexpr std::int32_t last = std::numeric_limits<std::int32_t>::max();
+    auto &s = RectifierState;
+    try {
+        s.Id.Reallocate(last);
+    } catch (const Module1::RunTimeFault &) {
+        GTEST_SKIP() << "no 16 GiB of address space here";
+    }
+    const auto started = std::chrono::steady_clock::now();
+    s.Id[7] = -3;
+    s.Id[last] = 4;
+    s.N = last;
+    s.f = 1;
+    s.SampleWeight = 1;
+    ExpectFault(FaultKind::Overflow, Module1::FindPeakDiodeCurrent);
+    EXPECT_EQ(s.LoopIndex, last);
+    EXPECT_EQ(s.IdPicco, 4) << "the last element is visited too";
+    ExpectFault(FaultKind::Overflow, Module1::AverageDiodeCurrent);
+    EXPECT_EQ(s.LoopIndex, last);
+    EXPECT_EQ(s.Accumulator, 1);
+    std::cout << "both loops over 2^31 elements took "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
+              << " s\n";
+    s.Id = {};
+#endif
 }
 
 } // namespace

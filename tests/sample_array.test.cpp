@@ -1,10 +1,13 @@
 #include "model/sample_array.h"
 
+#include "model/peaks_and_averages.h"
+
 #include "tests/model_fixture.h"
 
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <utility>
 
 using Module1::FaultKind;
 using Module1::SampleArray;
@@ -45,6 +48,64 @@ TEST(SampleArray, EmptyIndexRangeFaultsAndKeepsTheOldArray) {
     ExpectFault(FaultKind::IndexOutOfRange, [&] { array.Reallocate(-1); });
     ASSERT_EQ(array.upper(), 2);
     EXPECT_EQ(array[1], 4);
+}
+
+TEST(SampleArray, AMovedFromArrayIsUnallocatedAndBothSidesChange) {
+    SampleArray source;
+    source.Reallocate(4);
+    source[3] = 2;
+    const auto sourceVersion = source.version();
+    SampleArray target;
+    const auto targetVersion = target.version();
+    target = std::move(source);
+    ASSERT_EQ(target.upper(), 4);
+    EXPECT_EQ(target[3], 2);
+    EXPECT_FALSE(source.allocated());
+    EXPECT_EQ(source.upper(), -1);
+    ExpectFault(FaultKind::IndexOutOfRange, [&] { source[0]; });
+    EXPECT_NE(source.version(), sourceVersion);
+    EXPECT_NE(target.version(), targetVersion);
+
+    SampleArray constructed(std::move(target));
+    EXPECT_EQ(constructed[3], 2);
+    EXPECT_FALSE(target.allocated());
+    EXPECT_EQ(target.upper(), -1);
+}
+
+class SampleArrayWrites : public ModelTest {};
+
+// The peak searches keep their last result while the array's version stays.
+TEST_F(SampleArrayWrites, AnElementKeptAcrossASearchAndWrittenLaterGivesTheNewPeak) {
+    auto &s = Module1::RectifierState;
+    s.Id.Reallocate(3);
+    s.Id[1] = 2;
+    s.N = 2;
+    auto kept = s.Id[2];
+    Module1::FindPeakDiodeCurrent();
+    EXPECT_EQ(s.IdPicco, 2);
+    kept = -5;
+    Module1::FindPeakDiodeCurrent();
+    EXPECT_EQ(s.IdPicco, 5);
+    s.Id[0] = s.Id[2];
+    EXPECT_EQ(s.Id[0], -5);
+}
+
+TEST_F(SampleArrayWrites, AFaultInTheMiddleOfABulkWriteStillCountsAsAChange) {
+    auto &s = Module1::RectifierState;
+    s.Id.Reallocate(3);
+    s.N = 2;
+    Module1::FindPeakDiodeCurrent();
+    EXPECT_EQ(s.IdPicco, 0);
+    const auto before = s.Id.version();
+    ExpectFault(FaultKind::Overflow, [&] {
+        s.Id.Write([](double *samples) {
+            samples[1] = 7;
+            Module1::RaiseFault(FaultKind::Overflow);
+        });
+    });
+    EXPECT_NE(s.Id.version(), before);
+    Module1::FindPeakDiodeCurrent();
+    EXPECT_EQ(s.IdPicco, 7);
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
