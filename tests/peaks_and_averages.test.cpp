@@ -2,6 +2,7 @@
 
 #include "model/conduction_boundaries.h"
 #include "model/waveforms.h"
+#include "tests/address_sanitizer.h"
 #include "tests/model_fixture.h"
 
 #include <chrono>
@@ -168,15 +169,6 @@ TEST_F(PeaksAndAverages, AFaultInTheMiddleOfAnAverageLeavesTheCounterAtItsPass) 
         EXPECT_EQ(RectifierState.VoDC, 0) << "the first average ended before its result";
     }
 }
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TALVENOR_UNDER_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define TALVENOR_UNDER_ADDRESS_SANITIZER 1
-#endif
 
 // An array up to the largest 32-bit index: the loops visit every element, then their last step
 // overflows. The 16 GiB are calloc'ed and mostly never written, so they cost little memory.

@@ -2,6 +2,7 @@
 
 #include "model/peaks_and_averages.h"
 
+#include "tests/address_sanitizer.h"
 #include "tests/model_fixture.h"
 
 #include <sys/resource.h>
@@ -108,7 +109,7 @@ TEST_F(SampleArrayWrites, AFaultInTheMiddleOfABulkWriteStillCountsAsAChange) {
     EXPECT_EQ(s.IdPicco, 7);
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(TALVENOR_UNDER_ADDRESS_SANITIZER)
 // Run in a child whose address space is capped below what the arrays need.
 [[noreturn]] void ReallocateBeyondTheAddressSpaceLimit() {
     const rlimit limit{512u << 20, 512u << 20};

@@ -3,6 +3,7 @@
 
 #include "forms/command_button.h"
 #include "forms/label.h"
+#include "tests/address_sanitizer.h"
 
 #include <sys/resource.h>
 
@@ -13,16 +14,6 @@
 #include <string>
 
 namespace {
-
-// AddressSanitizer reserves far more address space than any limit here would leave.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TALVENOR_UNDER_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define TALVENOR_UNDER_ADDRESS_SANITIZER 1
-#endif
 
 #if !defined(TALVENOR_UNDER_ADDRESS_SANITIZER)
 class VerificationMemoryLimitDeathTest : public Form1Test {};
