@@ -120,26 +120,11 @@ TEST_F(ConductionBoundaries, EndValueOverflowFaultsBeforeAnythingIsReset) {
     EXPECT_EQ(RectifierState.LoopIndex, 7);
 }
 
-struct Outcome {
-    double cutOff = 0, turnOn = 0, sampleTime = 0;
-    std::int32_t loopIndex = 0;
-    std::optional<FaultKind> fault;
-    bool operator==(const Outcome &) const = default;
-};
-
-Outcome RunBothSearches() {
-    Outcome out;
-    try {
+ModelOutcome RunBothSearches() {
+    return RunAndRecord([] {
         Module1::FindCutOffTime();
         Module1::FindTurnOnTime();
-    } catch (const Module1::RunTimeFault &fault) {
-        out.fault = fault.kind();
-    }
-    out.cutOff = RectifierState.CutOffTime;
-    out.turnOn = RectifierState.TurnOnTime;
-    out.sampleTime = RectifierState.SampleTime;
-    out.loopIndex = RectifierState.LoopIndex;
-    return out;
+    });
 }
 
 struct EquivalenceCase {
@@ -162,19 +147,14 @@ TEST_F(ConductionBoundaries, ParallelScanEndsExactlyAsThePlainScan) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         auto run = [&](Module1::ScanPolicy policy) {
-            RectifierState = {};
-            RectifierState.N = c.N;
-            RectifierState.f = 50;
-            RectifierState.Omega = 50 * Module1::TwoPi;
-            RectifierState.C = c.C;
-            RectifierState.R = c.R;
+            SetFreshFiftyHertzCircuit(c.N, 0, c.C, c.R);
             Module1::CurrentScanPolicy() = policy;
-            Outcome first = RunBothSearches();
-            Outcome again = RunBothSearches();
+            ModelOutcome first = RunBothSearches();
+            ModelOutcome again = RunBothSearches();
             EXPECT_EQ(first, again);
             return first;
         };
-        const Outcome plain = run({1, false});
+        const ModelOutcome plain = run({1, false});
         EXPECT_EQ(run({}), plain);
         EXPECT_EQ(run({3, true}), plain);
     }

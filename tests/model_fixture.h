@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 //! Starts every test from the zeroed record and the machine's default scan policy.
 class ModelTest : public ::testing::Test {
@@ -30,6 +33,18 @@ class ModelTest : public ::testing::Test {
     }
 };
 
+//! A fresh record holding a 50 Hz circuit of the given N, Vp, C and R.
+inline void SetFreshFiftyHertzCircuit(std::int32_t N, double Vp, double C, double R) {
+    auto &s = Module1::RectifierState;
+    s = {};
+    s.N = N;
+    s.f = 50;
+    s.Omega = 50 * Module1::TwoPi;
+    s.Vp = Vp;
+    s.C = C;
+    s.R = R;
+}
+
 //! Runs `operation`, expecting it to raise the run-time fault of `kind`.
 inline void ExpectFault(Module1::FaultKind kind, const std::function<void()> &operation) {
     try {
@@ -38,4 +53,31 @@ inline void ExpectFault(Module1::FaultKind kind, const std::function<void()> &op
     } catch (const Module1::RunTimeFault &fault) {
         EXPECT_EQ(fault.kind(), kind) << fault.what();
     }
+}
+
+//! What a run of the model leaves for the plain and the parallel scans to agree on: the instants,
+//! the counter, the scratch time, the three arrays and the fault, if any.
+struct ModelOutcome {
+    double cutOff = 0, turnOn = 0, sampleTime = 0;
+    std::int32_t loopIndex = 0;
+    std::optional<Module1::FaultKind> fault;
+    std::vector<double> samples; // Vo, Vs and Id one after the other
+    bool operator==(const ModelOutcome &) const = default;
+};
+
+inline ModelOutcome RunAndRecord(const std::function<void()> &operation) {
+    ModelOutcome out;
+    try {
+        operation();
+    } catch (const Module1::RunTimeFault &fault) {
+        out.fault = fault.kind();
+    }
+    const auto &s = Module1::RectifierState;
+    out.cutOff = s.CutOffTime;
+    out.turnOn = s.TurnOnTime;
+    out.sampleTime = s.SampleTime;
+    out.loopIndex = s.LoopIndex;
+    for (const auto *a : {&s.Vo, &s.Vs, &s.Id})
+        out.samples.insert(out.samples.end(), a->data(), a->data() + a->upper() + 1);
+    return out;
 }

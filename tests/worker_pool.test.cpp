@@ -42,16 +42,6 @@ struct FailingStarts {
     }
 };
 
-// Everything the sampling leaves: both instants, the counter, the scratch time, the three arrays
-// and the fault, if any.
-struct ModelOutcome {
-    double cutOff, turnOn, sampleTime;
-    std::int32_t loopIndex;
-    std::optional<FaultKind> fault;
-    std::vector<double> samples;
-    bool operator==(const ModelOutcome &) const = default;
-};
-
 struct ModelCase {
     const char *name;
     std::int32_t N;
@@ -60,27 +50,8 @@ struct ModelCase {
 };
 
 ModelOutcome RunSampling(const ModelCase &c) {
-    auto &s = RectifierState;
-    s = {};
-    s.N = c.N;
-    s.f = 50;
-    s.Omega = 50 * Module1::TwoPi;
-    s.Vp = c.Vp;
-    s.C = c.C;
-    s.R = c.R;
-    ModelOutcome out{};
-    try {
-        Module1::ComputeWaveforms();
-    } catch (const Module1::RunTimeFault &fault) {
-        out.fault = fault.kind();
-    }
-    out.cutOff = s.CutOffTime;
-    out.turnOn = s.TurnOnTime;
-    out.sampleTime = s.SampleTime;
-    out.loopIndex = s.LoopIndex;
-    for (const auto *a : {&s.Vo, &s.Vs, &s.Id})
-        out.samples.insert(out.samples.end(), a->data(), a->data() + a->upper() + 1);
-    return out;
+    SetFreshFiftyHertzCircuit(c.N, c.Vp, c.C, c.R);
+    return RunAndRecord(Module1::ComputeWaveforms);
 }
 
 const ModelCase kModelCases[] = {
