@@ -58,7 +58,7 @@ void SearchMagnitudes(const SampleArray &array, double &result, SearchMemo &memo
 void Average(const SampleArray &array, double &result) {
     auto &s = RectifierState;
     s.Accumulator = 0;
-    ForEachSample(array, [&s](double sample) {
+    ForEachSample(array, [&](double sample) {
         s.Accumulator = Add(Mul(s.SampleWeight, sample), s.Accumulator);
     });
     result = Mul(s.f, s.Accumulator);
