@@ -24,7 +24,8 @@ class ReadoutTest : public Form2Test {
     static void MoveTo(float X, float Y, Qt::MouseButtons buttons = Qt::NoButton,
                        Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         forms::PictureBox &plot = *OpenForm2().Picture1;
-        const QPointF at(double(X) * plot.width() / 100, (100 - double(Y)) * plot.height() / 100);
+        const QPointF at(double(X) * (plot.width() - 1) / 100,
+                         (100 - double(Y)) * (plot.height() - 1) / 100);
         QMouseEvent move(QEvent::MouseMove, at, plot.mapToGlobal(at), Qt::NoButton, buttons,
                          modifiers);
         QApplication::sendEvent(&plot, &move);
