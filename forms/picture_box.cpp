@@ -1,6 +1,7 @@
 #include "forms/picture_box.h"
 
 #include "forms/event_boundary.h"
+#include "forms/focus_mark.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,6 +75,8 @@ void PictureBox::paintEvent(QPaintEvent *) {
     repaintPending_ = false;
     QPainter painter(this);
     painter.drawImage(0, 0, image_);
+    if (hasFocus())
+        DrawFocusMark(painter, rect().adjusted(4, 4, -4, -4), QColor(foreColour_));
 }
 
 void PictureBox::Scale(float left, float top, float right, float bottom) {

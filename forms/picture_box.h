@@ -20,7 +20,7 @@ namespace forms {
 //! A picture box: shows a bitmap at its natural size from its top-left corner, clipped to the
 //! box, and keeps what is drawn on it in a persistent image over its back colour and picture.
 //! Drawing takes user coordinates, whose scale is set by two corners. It takes the focus like
-//! any other tab stop.
+//! any other tab stop, and shows it with a mark over the image that is no part of the image.
 class PictureBox : public QWidget {
   public:
     explicit PictureBox(QWidget *parent);
