@@ -2,6 +2,7 @@
 
 #include "forms/event_boundary.h"
 #include "forms/focus_mark.h"
+#include "forms/message_box.h"
 
 #include <QColor>
 #include <QKeyEvent>
@@ -58,8 +59,10 @@ void CommandButton::keyPressEvent(QKeyEvent *event) {
 }
 
 void CommandButton::SetClickHandler(std::function<void()> handler) {
-    connect(this, &QPushButton::clicked, this,
-            [handler = std::move(handler)] { RunEventHandler(handler); });
+    connect(this, &QPushButton::clicked, this, [this, handler = std::move(handler)] {
+        const MessageOwner owner(window());
+        RunEventHandler(handler);
+    });
 }
 
 } // namespace forms

@@ -3,7 +3,9 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <utility>
 
@@ -14,6 +16,12 @@ namespace {
 MessageRecorder &Recorder() {
     static MessageRecorder recorder;
     return recorder;
+}
+
+// Guarded: a request may close its own window before it shows a message.
+QPointer<QWidget> &Owner() {
+    static QPointer<QWidget> owner;
+    return owner;
 }
 
 // A message box waits for the user, so the busy cursor of a computing handler gives way to the
@@ -45,7 +53,7 @@ void ShowMessage(const std::u16string &text) {
         Recorder()(message, caption);
         return;
     }
-    QMessageBox box;
+    QMessageBox box(Owner());
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
     box.setText(message);
@@ -54,6 +62,10 @@ void ShowMessage(const std::u16string &text) {
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
+
+MessageOwner::MessageOwner(QWidget *window) : previous_(Owner()) { Owner() = window; }
+
+MessageOwner::~MessageOwner() { Owner() = previous_; }
 
 void SetMessageRecorder(MessageRecorder recorder) { Recorder() = std::move(recorder); }
 
