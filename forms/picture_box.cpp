@@ -74,6 +74,9 @@ void PictureBox::resizeEvent(QResizeEvent *) {
 void PictureBox::paintEvent(QPaintEvent *) {
     repaintPending_ = false;
     QPainter painter(this);
+    // Above 96 dpi the image is scaled up to the screen's pixels: resampled smoothly, its strokes
+    // keep an even weight. At 96 dpi it is copied pixel for pixel.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(0, 0, image_);
     if (hasFocus())
         DrawFocusMark(painter, rect().adjusted(4, 4, -4, -4), QColor(foreColour_));
