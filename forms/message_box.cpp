@@ -4,9 +4,13 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRect>
+#include <QScreen>
+#include <QShowEvent>
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace forms {
@@ -43,6 +47,30 @@ class BusyCursorLifted {
     bool busy_;
 };
 
+// Qt places a dialog over its owner by the size that it has before a message box fits itself to
+// its text, so the box is centred again once it has its size, before it appears; like Qt, kept on
+// the owner's screen.
+class CentredMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent *event) override {
+        QMessageBox::showEvent(event);
+        if (parentWidget() == nullptr)
+            return;
+        const QWidget &owner = *parentWidget()->window();
+        const QRect screen = owner.screen()->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveCenter(owner.frameGeometry().center());
+        frame.moveLeft(
+            std::max(screen.left(), std::min(frame.left(), screen.right() - frame.width())));
+        frame.moveTop(
+            std::max(screen.top(), std::min(frame.top(), screen.bottom() - frame.height())));
+        move(frame.topLeft());
+    }
+};
+
 } // namespace
 
 void ShowMessage(const std::u16string &text) {
@@ -53,7 +81,7 @@ void ShowMessage(const std::u16string &text) {
         Recorder()(message, caption);
         return;
     }
-    QMessageBox box(Owner());
+    CentredMessageBox box(Owner());
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
     box.setText(message);

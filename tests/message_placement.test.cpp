@@ -58,8 +58,8 @@ TEST_F(MessagePlacementTest, MessageBoxesOpenCentredOverTheRequestsWindow) {
         const std::vector<QRect> boxes = ClickAndCloseBoxes((*form).*c.button);
         ASSERT_EQ(boxes.size(), 1u);
         const QPoint offset = boxes[0].center() - centre;
-        EXPECT_LE(std::abs(offset.x()), 4) << offset.x();
-        EXPECT_LE(std::abs(offset.y()), 4) << offset.y();
+        EXPECT_LE(std::abs(offset.x()), 1) << offset.x();
+        EXPECT_LE(std::abs(offset.y()), 1) << offset.y();
     }
 }
 
