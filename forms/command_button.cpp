@@ -1,13 +1,15 @@
 #include "forms/command_button.h"
 
 #include "forms/event_boundary.h"
+#include "forms/focus_mark.h"
+#include "forms/message_box.h"
 
 #include <QColor>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QString>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <qdrawutil.h>
 
@@ -30,8 +32,9 @@ void CommandButton::SetBackColor(const QColor &colour) {
     setPalette(colours);
 }
 
-// Styles shade a button's face from its colour; drawing the face ourselves keeps it the colour
-// itself, and leaves the caption and the focus frame to the style.
+// Styles shade a button's face from its colour, and tint it under their focus frame; drawing the
+// face and the focus mark ourselves keeps it the colour itself, and leaves the caption to the
+// style.
 void CommandButton::paintEvent(QPaintEvent *) {
     QStylePainter painter(this);
     const QBrush face = palette().brush(QPalette::Button);
@@ -41,17 +44,25 @@ void CommandButton::paintEvent(QPaintEvent *) {
     initStyleOption(&label);
     painter.drawControl(QStyle::CE_PushButtonLabel, label);
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(4, 4, -4, -4);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    if (hasFocus())
+        DrawFocusMark(painter, rect().adjusted(4, 4, -4, -4),
+                      palette().color(QPalette::ButtonText));
+}
+
+// The toolkit the windows follow clicks a focused button on Enter as well as on Space.
+void CommandButton::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
     }
+    QPushButton::keyPressEvent(event);
 }
 
 void CommandButton::SetClickHandler(std::function<void()> handler) {
-    connect(this, &QPushButton::clicked, this,
-            [handler = std::move(handler)] { RunEventHandler(handler); });
+    connect(this, &QPushButton::clicked, this, [this, handler = std::move(handler)] {
+        const MessageOwner owner(window());
+        RunEventHandler(handler);
+    });
 }
 
 } // namespace forms

@@ -6,13 +6,14 @@
 #include <string>
 
 class QColor;
+class QKeyEvent;
 class QPaintEvent;
 
 namespace forms {
 
 //! A push button whose flat face is its back colour, in a raised frame that sinks while pressed. It
-//! is never a default button, so Enter and Esc in the window start nothing; a mouse click, or Space
-//! while it has the focus, clicks it.
+//! is never a default button, so Enter and Esc elsewhere in the window start nothing; a mouse
+//! click, or Space or Enter while it has the focus, clicks it.
 class CommandButton : public QPushButton {
   public:
     explicit CommandButton(QWidget *parent);
@@ -24,6 +25,7 @@ class CommandButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace forms

@@ -3,8 +3,14 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QRect>
+#include <QScreen>
+#include <QShowEvent>
 #include <QString>
+#include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace forms {
@@ -14,6 +20,12 @@ namespace {
 MessageRecorder &Recorder() {
     static MessageRecorder recorder;
     return recorder;
+}
+
+// Guarded: a request may close its own window before it shows a message.
+QPointer<QWidget> &Owner() {
+    static QPointer<QWidget> owner;
+    return owner;
 }
 
 // A message box waits for the user, so the busy cursor of a computing handler gives way to the
@@ -35,6 +47,30 @@ class BusyCursorLifted {
     bool busy_;
 };
 
+// Qt places a dialog over its owner by the size that it has before a message box fits itself to
+// its text, so the box is centred again once it has its size, before it appears; like Qt, kept on
+// the owner's screen.
+class CentredMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent *event) override {
+        QMessageBox::showEvent(event);
+        if (parentWidget() == nullptr)
+            return;
+        const QWidget &owner = *parentWidget()->window();
+        const QRect screen = owner.screen()->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveCenter(owner.frameGeometry().center());
+        frame.moveLeft(
+            std::max(screen.left(), std::min(frame.left(), screen.right() - frame.width())));
+        frame.moveTop(
+            std::max(screen.top(), std::min(frame.top(), screen.bottom() - frame.height())));
+        move(frame.topLeft());
+    }
+};
+
 } // namespace
 
 void ShowMessage(const std::u16string &text) {
@@ -45,7 +81,7 @@ void ShowMessage(const std::u16string &text) {
         Recorder()(message, caption);
         return;
     }
-    QMessageBox box;
+    CentredMessageBox box(Owner());
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
     box.setText(message);
@@ -54,6 +90,10 @@ void ShowMessage(const std::u16string &text) {
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
+
+MessageOwner::MessageOwner(QWidget *window) : previous_(Owner()) { Owner() = window; }
+
+MessageOwner::~MessageOwner() { Owner() = previous_; }
 
 void SetMessageRecorder(MessageRecorder recorder) { Recorder() = std::move(recorder); }
 

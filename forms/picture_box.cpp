@@ -1,13 +1,17 @@
 #include "forms/picture_box.h"
 
 #include "forms/event_boundary.h"
+#include "forms/focus_mark.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QToolTip>
 
+#include <algorithm>
 #include <utility>
 
 namespace forms {
@@ -70,14 +74,21 @@ void PictureBox::resizeEvent(QResizeEvent *) {
 void PictureBox::paintEvent(QPaintEvent *) {
     repaintPending_ = false;
     QPainter painter(this);
+    // Above 96 dpi the image is scaled up to the screen's pixels: resampled smoothly, its strokes
+    // keep an even weight. At 96 dpi it is copied pixel for pixel.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(0, 0, image_);
+    if (hasFocus())
+        DrawFocusMark(painter, rect().adjusted(4, 4, -4, -4), QColor(foreColour_));
 }
 
 void PictureBox::Scale(float left, float top, float right, float bottom) {
     scaleLeft_ = left;
     scaleTop_ = top;
-    pixelsPerUnitX_ = width() / (double(right) - left);
-    pixelsPerUnitY_ = height() / (double(bottom) - top);
+    scaleWidth_ = double(right) - left;
+    scaleHeight_ = double(bottom) - top;
+    pixelSpanX_ = std::max(width() - 1, 1);
+    pixelSpanY_ = std::max(height() - 1, 1);
 }
 
 std::int64_t PictureBox::PixelColumn(float x) const { return NearestPixel(PixelX(x)); }
@@ -112,13 +123,16 @@ void PictureBox::mouseMoveEvent(QMouseEvent *event) {
     if (!mouseMove_)
         return;
     const QPointF at = event->position();
-    const auto x = static_cast<float>(scaleLeft_ + at.x() / pixelsPerUnitX_);
-    const auto y = static_cast<float>(scaleTop_ + at.y() / pixelsPerUnitY_);
+    const auto x = static_cast<float>(scaleLeft_ + at.x() * scaleWidth_ / pixelSpanX_);
+    const auto y = static_cast<float>(scaleTop_ + at.y() * scaleHeight_ / pixelSpanY_);
     RunEventHandlerSilently(
         [&] { mouseMove_(ButtonState(event->buttons()), ShiftState(event->modifiers()), x, y); });
-    // A read-out follows the pointer, so its tip is shown where the pointer is now.
+    // A read-out follows the pointer, so its tip is shown where the pointer is now. A tip keeps its
+    // place while its text stays the same, unless the pointer leaves the tip's rectangle: that
+    // rectangle is the pointer's pixel, so the same tip moves on without being shown anew.
     if (!toolTip().isEmpty())
-        QToolTip::showText(event->globalPosition().toPoint(), toolTip(), this);
+        QToolTip::showText(event->globalPosition().toPoint(), toolTip(), this,
+                           QRect(at.toPoint(), QSize(1, 1)));
 }
 
 void SetLineRecorder(std::function<void(const DrawnLine &)> recorder) {

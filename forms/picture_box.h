@@ -20,7 +20,7 @@ namespace forms {
 //! A picture box: shows a bitmap at its natural size from its top-left corner, clipped to the
 //! box, and keeps what is drawn on it in a persistent image over its back colour and picture.
 //! Drawing takes user coordinates, whose scale is set by two corners. It takes the focus like
-//! any other tab stop.
+//! any other tab stop, and shows it with a mark over the image that is no part of the image.
 class PictureBox : public QWidget {
   public:
     explicit PictureBox(QWidget *parent);
@@ -54,15 +54,18 @@ class PictureBox : public QWidget {
 
   private:
     void Clear();
-    double PixelX(float x) const { return (x - scaleLeft_) * pixelsPerUnitX_; }
-    double PixelY(float y) const { return (y - scaleTop_) * pixelsPerUnitY_; }
+    // The user range spans the pixel centres from the first pixel to the last, so both edges of
+    // the scale are drawn inside the box and the pointer on a drawn pixel reads its coordinate.
+    double PixelX(float x) const { return (x - scaleLeft_) * pixelSpanX_ / scaleWidth_; }
+    double PixelY(float y) const { return (y - scaleTop_) * pixelSpanY_ / scaleHeight_; }
 
     QImage picture_;
     QImage image_;
     Raster raster_{}; // image_'s size; its pixels are taken afresh for every line
     QColor backColour_;
     QRgb foreColour_ = qRgb(0, 0, 0);
-    double scaleLeft_ = 0, scaleTop_ = 0, pixelsPerUnitX_ = 1, pixelsPerUnitY_ = 1;
+    double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 1, scaleHeight_ = 1;
+    double pixelSpanX_ = 1, pixelSpanY_ = 1; // from the first pixel centre to the last, at least 1
     bool repaintPending_ = false;
     MouseMoveHandler mouseMove_;
 };

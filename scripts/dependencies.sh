@@ -2,7 +2,7 @@
 # Uses apt-get, through sudo when not root, and does nothing when all are present.
 
 talvenor_packages=(cmake g++ ninja-build libgtest-dev libbenchmark-dev qt6-base-dev
-                   fonts-dejavu-core)
+                   fonts-dejavu-core fonts-dejavu-extra)
 
 install_missing_packages() {
     local missing=()

@@ -127,16 +127,16 @@ TEST_F(PlotTest, RenderedPlotShowsTheZeroLinesAndAPixelOfEachCurve) {
     ClickGrafico();
     const QImage &image = OpenForm2().Picture1->PersistentImage();
     ASSERT_EQ(image.size(), QSize(993, 585)); // 14895 x 8775 twips at 96 dpi
-    // y 50 lies halfway down the 585 rows, at 292.5, which rounds to row 293.
+    // y 50 lies halfway between the centres of the top and bottom rows, on row 292.
     for (int x : {0, 400, 992})
-        EXPECT_EQ(image.pixel(x, 293), kRed) << x;
-    EXPECT_EQ(image.pixel(600, 292), kBack);
-    // The voltage zero line, y 0.1, is the bottom row.
-    EXPECT_EQ(image.pixel(700, 584), kBlue);
+        EXPECT_EQ(image.pixel(x, 292), kRed) << x;
+    EXPECT_EQ(image.pixel(600, 291), kBack);
+    // The voltage zero line, y 0.1, is the row above the bottom one.
+    EXPECT_EQ(image.pixel(700, 583), kBlue);
     // The current starts each strip at Vp/R, 5 of its 26 mA peak; both voltages start at their
     // peak, 48.1, where blue, drawn last, covers green.
-    EXPECT_EQ(image.pixel(0, 239), kRed);
-    EXPECT_EQ(image.pixel(0, 304), kBlue);
+    EXPECT_EQ(image.pixel(0, 238), kRed);
+    EXPECT_EQ(image.pixel(0, 303), kBlue);
     // Where the diodes are off the capacitor holds the load voltage above the generator's.
     int blueRow = -1, greenRow = -1;
     for (int y = image.height() - 1; y >= 0; --y) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -23,7 +24,8 @@ class ReadoutTest : public Form2Test {
     static void MoveTo(float X, float Y, Qt::MouseButtons buttons = Qt::NoButton,
                        Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         forms::PictureBox &plot = *OpenForm2().Picture1;
-        const QPointF at(double(X) * plot.width() / 100, (100 - double(Y)) * plot.height() / 100);
+        const QPointF at(double(X) * (plot.width() - 1) / 100,
+                         (100 - double(Y)) * (plot.height() - 1) / 100);
         QMouseEvent move(QEvent::MouseMove, at, plot.mapToGlobal(at), Qt::NoButton, buttons,
                          modifiers);
         QApplication::sendEvent(&plot, &move);
@@ -52,15 +54,15 @@ TEST_F(ReadoutTest, ReadsTimeAndCurrentAboveTheMiddleAndVoltageBelowIt) {
     EXPECT_EQ(ToolTip(), QString()); // a fresh window has none
     SetSamples(0.024, 10);
     const Move moves[] = {
-        {"current, worked example", 25, 74, "t= 20000.00usec ; id(t) = 12.00mA"},
-        {"voltage, worked example", 25, 24.1f, "t= 20000.00usec ; Vc(t) = 5.00V"},
-        {"Y 50 is current", 25, 50, "t= 20000.00usec ; id(t) = 0.00mA"},
+        {"current, worked example", 25, 74, "t= 10000.00usec ; id(t) = 12.00mA"},
+        {"voltage, worked example", 25, 24.1f, "t= 10000.00usec ; Vc(t) = 5.00V"},
+        {"Y 50 is current", 25, 50, "t= 10000.00usec ; id(t) = 0.00mA"},
         {"the single below 50 is voltage", 25, std::nextafter(50.0f, 0.0f),
-         "t= 20000.00usec ; Vc(t) = 10.40V"},
+         "t= 10000.00usec ; Vc(t) = 10.40V"},
         {"the single 0.1 is the voltage zero, not negative", 25, 0.1f,
-         "t= 20000.00usec ; Vc(t) = 0.00V"},
+         "t= 10000.00usec ; Vc(t) = 0.00V"},
         {"top edge", 0, 100, "t= 0.00usec ; id(t) = 25.00mA"},
-        {"right edge, no thousands separator", 100, 60, "t= 80000.00usec ; id(t) = 5.00mA"},
+        {"right edge, no thousands separator", 100, 60, "t= 40000.00usec ; id(t) = 5.00mA"},
     };
     for (const auto &move : moves) {
         SCOPED_TRACE(move.name);
@@ -74,7 +76,7 @@ TEST_F(ReadoutTest, ItalianSettingsWriteADecimalComma) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     SetSamples(0.024, 10);
     MoveTo(25, 74);
-    EXPECT_EQ(ToolTip(), QStringLiteral("t= 20000,00usec ; id(t) = 12,00mA"));
+    EXPECT_EQ(ToolTip(), QStringLiteral("t= 10000,00usec ; id(t) = 12,00mA"));
 }
 
 TEST_F(ReadoutTest, TheTipShowsWhereThePointerIs) {
@@ -122,7 +124,7 @@ TEST_F(ReadoutTest, TimeFollowsNpAndTheFrequencyOfTheState) {
     s.Np = 4;
     s.f = -50;
     MoveTo(100, 60);
-    EXPECT_TRUE(ToolTip().startsWith("t= -80000.00usec ; ")) << ToolTip().toStdString();
+    EXPECT_TRUE(ToolTip().startsWith("t= -40000.00usec ; ")) << ToolTip().toStdString();
 }
 
 TEST_F(ReadoutTest, AllZeroSamplesReadZeroWithoutFault) {
@@ -130,9 +132,9 @@ TEST_F(ReadoutTest, AllZeroSamplesReadZeroWithoutFault) {
     ClickGrafico(); // ends at the plot's division by the zero peak
     messages.clear();
     MoveTo(50, 90);
-    EXPECT_EQ(ToolTip(), QStringLiteral("t= 40000.00usec ; id(t) = 0.00mA"));
+    EXPECT_EQ(ToolTip(), QStringLiteral("t= 20000.00usec ; id(t) = 0.00mA"));
     MoveTo(50, 30);
-    EXPECT_EQ(ToolTip(), QStringLiteral("t= 40000.00usec ; Vc(t) = 0.00V"));
+    EXPECT_EQ(ToolTip(), QStringLiteral("t= 20000.00usec ; Vc(t) = 0.00V"));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -143,13 +145,13 @@ TEST_F(ReadoutTest, LaterRequestsChangeWhatTheReadoutUses) {
     Retype(form->Text8, "100");
     QTest::mouseClick(form->Command3, Qt::LeftButton);
     MoveTo(100, 74);
-    EXPECT_EQ(ToolTip(), "t= 40000.00usec ; " + current);
+    EXPECT_EQ(ToolTip(), "t= 20000.00usec ; " + current);
 
     // A verification at 25 Hz: its frequency and its samples, the graph's Np.
     Retype(form->Text2, "25");
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     MoveTo(100, 74);
-    EXPECT_TRUE(ToolTip().startsWith("t= 160000.00usec ; ")) << ToolTip().toStdString();
+    EXPECT_TRUE(ToolTip().startsWith("t= 80000.00usec ; ")) << ToolTip().toStdString();
     EXPECT_FALSE(ToolTip().endsWith(current));
 }
 
@@ -177,6 +179,34 @@ TEST_F(ReadoutTest, FaultsEndTheMoveSilentlyAndKeepTheTip) {
         }
         EXPECT_TRUE(messages.empty());
     }
+}
+
+TEST_F(ReadoutTest, TimesBeyondTheDoubleRangeFaultEvenWhenTheirHalfWouldFit) {
+    MoveTo(50, 80);
+    const QString before = ToolTip();
+    auto &s = Module1::RectifierState;
+    // At X 100 a whole period per strip would give 1.5 times the largest double.
+    for (double f : {4e6 / (1.5 * std::numeric_limits<double>::max()), 1e-303}) {
+        SCOPED_TRACE(f);
+        s.f = f;
+        MoveTo(100, 80);
+        EXPECT_EQ(ToolTip(), before);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ReadoutTest, ThePointerOnTheFirstPulsesEdgeReadsTheTurnOnInstant) {
+    const auto &s = Module1::RectifierState;
+    ASSERT_GT(s.TurnOnTime, 0.0);
+    std::int32_t first = 0; // the first sample at which the diodes conduct after a pause
+    while (first < s.N && s.Id[first] != 0)
+        ++first;
+    while (first < s.N && s.Id[first] == 0)
+        ++first;
+    ASSERT_LT(first, s.N);
+    MoveTo(25.0f * float(first) / float(s.N), 74);
+    const double microseconds = ToolTip().section(' ', 1, 1).chopped(4).toDouble();
+    EXPECT_NEAR(microseconds, s.TurnOnTime * 1e6, 2.0) << ToolTip().toStdString();
 }
 
 } // namespace

@@ -47,6 +47,12 @@ Form2::Form2() : forms::Form(u"Corrente nel diodo e tensione sul carico", 17580,
     Line2 = new forms::LineControl(this, 15360, 6240, 15600, 6240, QColor(0, 0, 255), 4);
     Label3 = AddLabel(*this, u"tensione sul carico", 15720, 6120, 1815, 255);
 
+    Label1->setBuddy(Picture1); // the hint names the plot area for a screen reader
+
+    // Lines are drawn on the form itself, beneath the picture boxes that stand over them.
+    Line1->lower();
+    Line2->lower();
+
     QWidget::setTabOrder(Picture1, Picture2);
 }
 

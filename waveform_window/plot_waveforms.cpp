@@ -91,6 +91,8 @@ void PlotWaveforms() {
     auto &s = RectifierState;
     Form2 &form = Form2Instance();
     form.show();
+    form.raise();
+    form.activateWindow();
     forms::PictureBox &plot = *form.Picture1;
     plot.Scale(0, 100, 100, 0);
     CountedLoop(s.LoopIndex, 100, 1, -5, [&] {

@@ -11,10 +11,11 @@
 
 namespace {
 
-// The width of the plot area stands for Np half-periods of 1 000 000 / f microseconds each.
+// The width of the plot area stands for Np half-periods of 1 000 000 / (2 f) microseconds each.
+// Halving last is exact, so the time faults at the same inputs as a whole period per strip would.
 double TimeAt(float X) {
     using namespace Module1;
-    return Div(Mul(Mul(Div(X, 100.0), RectifierState.Np), 1000000.0), RectifierState.f);
+    return Div(Div(Mul(Mul(Div(X, 100.0), RectifierState.Np), 1000000.0), RectifierState.f), 2.0);
 }
 
 std::u16string Readout(double time, std::u16string_view quantity, double value,
