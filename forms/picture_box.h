@@ -37,6 +37,11 @@ class PictureBox : public QWidget {
     void Line(float x1, float y1, float x2, float y2, QRgb colour);
     //! The pixel column in which a line drawn to or from user x lies.
     std::int64_t PixelColumn(float x) const;
+    //! User coordinates as the pixel coordinates that lines are drawn between.
+    double PixelX(float x) const { return (x - scaleLeft_) * pixelsPerUnitX_; }
+    double PixelY(float y) const { return (y - scaleTop_) * pixelsPerUnitY_; }
+    //! The drawing's pixels, to be written directly; the box is repainted once they are shown.
+    Raster PixelsForDrawing();
 
     //! The image as it is shown: back colour, picture and drawing.
     const QImage &PersistentImage() const { return image_; }
@@ -54,8 +59,7 @@ class PictureBox : public QWidget {
 
   private:
     void Clear();
-    double PixelX(float x) const { return (x - scaleLeft_) * pixelsPerUnitX_; }
-    double PixelY(float y) const { return (y - scaleTop_) * pixelsPerUnitY_; }
+    void ScheduleRepaint();
 
     QImage picture_;
     QImage image_;
