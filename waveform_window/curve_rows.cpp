@@ -1,8 +1,5 @@
 #include "waveform_window/curve_rows.h"
 
-#include "forms/line_raster.h"
-#include "forms/picture_box.h"
-#include "model/checked_arithmetic.h"
 #include "model/parallel_scan.h"
 
 #include <algorithm>
@@ -12,27 +9,15 @@ namespace Module1 {
 namespace {
 
 // Samples in a block, and blocks in a block of the next level.
-constexpr std::int64_t Fanout = 64;
+constexpr std::int64_t Fanout = 16;
 
 bool Inside(int row, int low, int high) { return row >= low && row <= high; }
 
 } // namespace
 
-float Height(double sample, double peak, double zero) {
-    return static_cast<float>(Add(Div(Mul(sample, 48.0), peak), zero));
-}
-
 CurveRows::CurveRows(const forms::PictureBox &plot, std::int64_t height, const PlotCurves &curves,
                      std::int32_t last)
     : plot_(plot), height_(height), curves_(curves), last_(last) {}
-
-std::int64_t CurveRows::Row(int curve, std::int32_t i) const {
-    return forms::NearestPixel(plot_.PixelY(curves_[curve].HeightAt(i)));
-}
-
-int CurveRows::ClampedRow(int curve, std::int32_t i) const {
-    return static_cast<int>(std::clamp<std::int64_t>(Row(curve, i), -1, height_));
-}
 
 void CurveRows::SumUpBlock(std::int64_t block) {
     const std::int64_t first = block * Fanout;

@@ -1,20 +1,22 @@
 #pragma once
 
+#include "forms/line_raster.h"
+#include "forms/picture_box.h"
+#include "model/checked_arithmetic.h"
 #include "model/sample_array.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-namespace forms {
-class PictureBox;
-}
-
 namespace Module1 {
 
 //! The height of a sample: a peak-sized sample rises 48 units above the curve's zero line.
-float Height(double sample, double peak, double zero);
+inline float Height(double sample, double peak, double zero) {
+    return static_cast<float>(Add(Div(Mul(sample, 48.0), peak), zero));
+}
 
 //! One curve of the plot: its samples and the scale of their heights.
 struct PlotCurve {
@@ -50,9 +52,13 @@ class CurveRows {
     void FormHeight(const HeightFault &fault) const;
 
     //! The row a line drawn to or from the sample starts at.
-    std::int64_t Row(int curve, std::int32_t i) const;
+    std::int64_t Row(int curve, std::int32_t i) const {
+        return forms::NearestPixel(plot_.PixelY(curves_[curve].HeightAt(i)));
+    }
     //! Row, pulled in to -1 and the picture's height: the rows beyond look alike.
-    int ClampedRow(int curve, std::int32_t i) const;
+    int ClampedRow(int curve, std::int32_t i) const {
+        return static_cast<int>(std::clamp<std::int64_t>(Row(curve, i), -1, height_));
+    }
     //! The last sample in [first, end) whose clamped row lies outside [low, high], or first - 1.
     std::int64_t LastOutside(int curve, std::int64_t first, std::int64_t end, int low,
                              int high) const;

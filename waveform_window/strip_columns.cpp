@@ -24,7 +24,7 @@ class ColumnPaint {
         last = std::min<std::int64_t>(last, Height() - 1);
         for (std::int64_t row = first; row <= last; ++row)
             if (!decided_[row]) {
-                decided_[row] = true;
+                decided_[row] = 1;
                 colour_[row] = colour;
                 --undecided_;
             }
@@ -47,13 +47,13 @@ class ColumnPaint {
     }
 
     void Reset() {
-        std::fill(decided_.begin(), decided_.end(), false);
+        std::fill(decided_.begin(), decided_.end(), 0);
         undecided_ = Height();
     }
 
   private:
     std::vector<QRgb> colour_;
-    std::vector<bool> decided_;
+    std::vector<std::uint8_t> decided_;
     std::int64_t undecided_;
 };
 
