@@ -8,8 +8,9 @@ namespace Module1 {
 
 namespace {
 
-// Samples in a block, and blocks in a block of the next level.
-constexpr std::int64_t Fanout = 16;
+// Samples in a block, and blocks in a block of the next level: 2 to the power FanoutBits.
+constexpr int FanoutBits = 4;
+constexpr std::int64_t Fanout = std::int64_t{1} << FanoutBits;
 
 bool Inside(int row, int low, int high) { return row >= low && row <= high; }
 
@@ -101,14 +102,17 @@ std::int64_t CurveRows::LastOutside(int curve, std::int64_t first, std::int64_t 
         const RowRange range = levels[level][node];
         return Inside(range.low, low, high) && Inside(range.high, low, high);
     };
-    auto summedUp = [&](int level, std::int64_t span, std::int64_t i) {
-        return level < static_cast<int>(levels.size()) && (i + 1) % span == 0 &&
+    // Whether samples i - span + 1 to i, span the level's block, make one of its blocks.
+    auto summedUp = [&](int level, std::int64_t i) {
+        const int bits = FanoutBits * (level + 1);
+        const std::int64_t span = std::int64_t{1} << bits;
+        return level < static_cast<int>(levels.size()) && ((i + 1) & (span - 1)) == 0 &&
                i + 1 - span >= first &&
-               (i + 1) / span <= static_cast<std::int64_t>(levels[level].size());
+               ((i + 1) >> bits) <= static_cast<std::int64_t>(levels[level].size());
     };
     std::int64_t i = end - 1;
     while (i >= first) {
-        if (!summedUp(0, Fanout, i)) {
+        if (!summedUp(0, i)) {
             if (outside(i))
                 return i;
             --i;
@@ -116,12 +120,11 @@ std::int64_t CurveRows::LastOutside(int curve, std::int64_t first, std::int64_t 
         }
         // The widest summed-up block that ends at sample i and begins within the search.
         int level = 0;
-        std::int64_t span = Fanout;
-        while (summedUp(level + 1, span * Fanout, i)) {
+        while (summedUp(level + 1, i))
             ++level;
-            span *= Fanout;
-        }
-        std::int64_t node = (i + 1) / span - 1;
+        const int bits = FanoutBits * (level + 1);
+        const std::int64_t span = std::int64_t{1} << bits;
+        std::int64_t node = ((i + 1) >> bits) - 1;
         if (summedUpInside(level, node)) {
             i -= span;
             continue;
