@@ -124,31 +124,7 @@ TEST_F(PlotTest, RenderedPlotShowsTheZeroLinesAndAPixelOfEachCurve) {
 // be exactly what drawing every segment gives.
 TEST_F(PlotTest, NarrowStripsDrawTheSamePictureAsEverySegmentDrawnInTurn) {
     Plot("300", "2500");
-    const QImage plotted = OpenForm2().Picture1->PersistentImage();
-    const auto &s = Module1::RectifierState;
-    forms::PictureBox reference(nullptr);
-    reference.resize(plotted.size());
-    reference.SetBackColor(QColor(kBack));
-    reference.Scale(0, 100, 100, 0);
-    for (int k = 0; k < 20; ++k)
-        reference.Line(0, float(100 - 5 * k), 0.2f, float(100 - 5 * k));
-    for (int k = 0; k < 5; ++k)
-        reference.Line(float(25 * k), 0, float(25 * k), 0.5f);
-    const double w = 100.0 / s.Np;
-    for (int k = 1; k <= s.Np; ++k)
-        for (int i = 0; i < s.N; ++i) {
-            const auto x1 = float(w * (k - 1) + (w * i) / s.N);
-            const auto x2 = float((w * (i + 1)) / s.N + w * (k - 1));
-            reference.Line(x1, float(s.Id[i] * 48 / s.IdPicco + 50), x2,
-                           float(s.Id[i + 1] * 48 / s.IdPicco + 50), kRed);
-            reference.Line(x1, float(s.Vs[i] * 48 / s.Vp + 0.1), x2,
-                           float(s.Vs[i + 1] * 48 / s.Vp + 0.1), kGreen);
-            reference.Line(x1, float(s.Vo[i] * 48 / s.Vomax + 0.1), x2,
-                           float(s.Vo[i + 1] * 48 / s.Vomax + 0.1), kBlue);
-        }
-    reference.Line(0, 50, 100, 50, kRed);
-    reference.Line(0, 0.1f, 100, 0.1f, kBlue);
-    EXPECT_TRUE(reference.PersistentImage() == plotted);
+    ExpectAsEverySegmentDrawnInTurn();
 }
 
 } // namespace

@@ -28,7 +28,7 @@ void DrawEveryStrip(forms::PictureBox &plot) {
     auto &s = RectifierState;
     const PlotCurves curves = {{s.Id, s.IdPicco, 50.0}, {s.Vs, s.Vp, 0.1}, {s.Vo, s.Vomax, 0.1}};
     const QRgb colours[] = {Red, Green, Blue};
-    CurveRows rows(plot, plot.PixelsForDrawing().height, curves, s.N);
+    CurveRows rows(plot, plot.PersistentImage().height(), curves, s.N);
     const StripGeometry geometry(plot, s.Np, s.N);
     const std::optional<HeightFault> fault = rows.Scan();
     if (!fault) {

@@ -30,8 +30,8 @@ class ColumnPaint {
             }
     }
 
-    //! What another column, painted as if nothing came after it, leaves to this one.
-    void PaintBelow(const ColumnPaint &other) {
+    //! Gives the rows still undecided here the colours another column decided.
+    void PaintUndecidedAs(const ColumnPaint &other) {
         for (std::int64_t row = 0; row < Height(); ++row)
             if (other.decided_[row])
                 Paint(row, row, other.colour_[row]);
@@ -74,7 +74,7 @@ class CurveInColumn {
         if (range.b < segments)
             Go(Stage::Leaving, range.b);
         else
-            EnterWithin();
+            GoWithin();
     }
 
     //! The segment to visit next, or -1 when this curve is done.
@@ -93,7 +93,7 @@ class CurveInColumn {
                 x, paint.Height());
             paint.Paint(rows.first, rows.last, colour);
             if (stage_ == Stage::Leaving)
-                EnterWithin();
+                GoWithin();
             else
                 stage_ = Stage::Done;
             break;
@@ -114,16 +114,16 @@ class CurveInColumn {
         next_ = next;
     }
 
-    void EnterWithin() {
+    void GoWithin() {
         if (top_ - 1 >= range_.a) {
             first_ = true;
             Go(Stage::Within, top_ - 1);
         } else {
-            Enter();
+            GoEntering();
         }
     }
 
-    void Enter() {
+    void GoEntering() {
         const std::int64_t a = range_.a;
         if (a >= 1 && a <= range_.b && a - 1 < segments_)
             Go(Stage::Entering, a - 1);
@@ -153,7 +153,7 @@ class CurveInColumn {
         if (previous >= range_.a)
             next_ = previous;
         else
-            Enter();
+            GoEntering();
     }
 
     const CurveRows &rows_;
@@ -167,14 +167,14 @@ class CurveInColumn {
     int low_ = 0, high_ = 0;
 };
 
-// The first sample in 0 to last whose column lies beyond x, or at x too when `from` is set.
+// The first sample in 0 to last whose column lies beyond x, or at x too when `orAtX` is set.
 std::int64_t FirstSampleBeyond(const StripGeometry &geometry, std::int32_t strip, std::int64_t last,
-                               std::int64_t x, bool from) {
+                               std::int64_t x, bool orAtX) {
     std::int64_t low = 0, high = last + 1;
     while (low < high) {
         const std::int64_t mid = low + (high - low) / 2;
         const std::int64_t column = geometry.Column(strip, mid);
-        if (from ? column >= x : column > x)
+        if (orAtX ? column >= x : column > x)
             high = mid;
         else
             low = mid + 1;
@@ -240,7 +240,7 @@ void DrawStripsByColumn(forms::PictureBox &plot, const CurveRows &rows,
                     whole.emplace(raster.height);
                     PaintStrip(*whole, rows, geometry, k, x, range, segments, colours);
                 }
-                paint.PaintBelow(*whole);
+                paint.PaintUndecidedAs(*whole);
                 break;
             }
             PaintStrip(paint, rows, geometry, k, x, range, segments, colours);
