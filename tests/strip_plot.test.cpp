@@ -106,6 +106,8 @@ TEST_F(StripPlotTest, RandomCurvesMatchEverySegmentDrawnInTurnAtEveryStripWidth)
         {"strips a few pixels wide", 50, 0, 250},
         {"strips exactly one pixel wide", 5, 1.0, 0},
         {"strips exactly half a pixel wide", 4, 0.5, 0},
+        {"strips exactly one pixel wide, many steps", 300, 1.0, 0},
+        {"strips exactly half a pixel wide, many steps", 200, 0.5, 0},
         {"strips 0.7 pixels wide", 6, 0.7, 0},
         {"strips a fortieth of a pixel wide", 3, 0.025, 0},
         {"the most strips, two steps", 2, 0, 32767},
@@ -142,6 +144,7 @@ TEST_F(StripPlotTest, CircuitsOfTheModelMatchEverySegmentDrawnInTurn) {
         {"f -50", {{&Form1::Text2, "-50"}, {&Form1::Text5, "2000"}}},
         {"small C, 1 strip", {{&Form1::Text3, "1E-7"}, {&Form1::Text7, "1"}}},
         {"N 7, 1986 strips", {{&Form1::Text5, "7"}, {&Form1::Text7, "1986"}}},
+        {"N 3000, 993 strips", {{&Form1::Text5, "3000"}, {&Form1::Text7, "993"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
