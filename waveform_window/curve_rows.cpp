@@ -92,16 +92,10 @@ void CurveRows::FormHeight(const HeightFault &fault) const {
     curves_[fault.curve].HeightAt(fault.sample);
 }
 
-std::int64_t CurveRows::LastOutside(int curve, std::int64_t first, std::int64_t end, int low,
-                                    int high) const {
+template <class Sample, class Block>
+std::int64_t CurveRows::WalkBack(int curve, std::int64_t first, std::int64_t end, Sample sample,
+                                 Block block) const {
     const std::vector<Level> &levels = levels_[curve];
-    auto outside = [&](std::int64_t i) {
-        return !Inside(ClampedRow(curve, static_cast<std::int32_t>(i)), low, high);
-    };
-    auto summedUpInside = [&](int level, std::int64_t node) {
-        const RowRange range = levels[level][node];
-        return Inside(range.low, low, high) && Inside(range.high, low, high);
-    };
     // Whether samples i - span + 1 to i, span the level's block, make one of its blocks.
     auto summedUp = [&](int level, std::int64_t i) {
         const int bits = FanoutBits * (level + 1);
@@ -113,34 +107,74 @@ std::int64_t CurveRows::LastOutside(int curve, std::int64_t first, std::int64_t 
     std::int64_t i = end - 1;
     while (i >= first) {
         if (!summedUp(0, i)) {
-            if (outside(i))
+            if (sample(i))
                 return i;
             --i;
             continue;
         }
-        // The widest summed-up block that ends at sample i and begins within the search.
+        // The widest summed-up block that ends at sample i and begins within the walk.
         int level = 0;
         while (summedUp(level + 1, i))
             ++level;
         const int bits = FanoutBits * (level + 1);
-        const std::int64_t span = std::int64_t{1} << bits;
-        std::int64_t node = ((i + 1) >> bits) - 1;
-        if (summedUpInside(level, node)) {
-            i -= span;
-            continue;
-        }
-        // The last sample outside lies in this block's last block that reaches outside.
-        while (level > 0) {
-            --level;
-            node = node * Fanout + Fanout - 1;
-            while (summedUpInside(level, node))
-                --node;
-        }
-        for (i = node * Fanout + Fanout - 1; !outside(i); --i)
-            ;
-        return i;
+        if (block(level, ((i + 1) >> bits) - 1, levels[level][((i + 1) >> bits) - 1]))
+            return i;
+        i -= std::int64_t{1} << bits;
     }
     return first - 1;
+}
+
+std::int64_t CurveRows::LastOutside(int curve, std::int64_t first, std::int64_t end, int low,
+                                    int high) const {
+    const std::vector<Level> &levels = levels_[curve];
+    auto outside = [&](std::int64_t i) {
+        return !Inside(ClampedRow(curve, static_cast<std::int32_t>(i)), low, high);
+    };
+    auto inside = [&](RowRange range) {
+        return Inside(range.low, low, high) && Inside(range.high, low, high);
+    };
+    std::int64_t found = first - 1;
+    WalkBack(
+        curve, first, end,
+        [&](std::int64_t i) {
+            if (!outside(i))
+                return false;
+            found = i;
+            return true;
+        },
+        [&](int level, std::int64_t node, RowRange range) {
+            if (inside(range))
+                return false;
+            // The last sample outside lies in this block's last block that reaches outside.
+            while (level > 0) {
+                --level;
+                node = node * Fanout + Fanout - 1;
+                while (inside(levels[level][node]))
+                    --node;
+            }
+            for (found = node * Fanout + Fanout - 1; !outside(found); --found)
+                ;
+            return true;
+        });
+    return found;
+}
+
+std::pair<int, int> CurveRows::RowsReached(int curve, std::int64_t first, std::int64_t last) const {
+    int low = ClampedRow(curve, static_cast<std::int32_t>(last)), high = low;
+    WalkBack(
+        curve, first, last,
+        [&](std::int64_t i) {
+            const int row = ClampedRow(curve, static_cast<std::int32_t>(i));
+            low = std::min(low, row);
+            high = std::max(high, row);
+            return false;
+        },
+        [&](int, std::int64_t, RowRange range) {
+            low = std::min<int>(low, range.low);
+            high = std::max<int>(high, range.high);
+            return false;
+        });
+    return {low, high};
 }
 
 std::size_t CurveRows::SummaryBytes() const {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Module1 {
@@ -63,6 +64,9 @@ class CurveRows {
     std::int64_t LastOutside(int curve, std::int64_t first, std::int64_t end, int low,
                              int high) const;
 
+    //! The lowest and the highest clamped row of samples first to last.
+    std::pair<int, int> RowsReached(int curve, std::int64_t first, std::int64_t last) const;
+
     //! The memory the summaries take.
     std::size_t SummaryBytes() const;
 
@@ -72,6 +76,12 @@ class CurveRows {
     };
     using Level = std::vector<RowRange>;
 
+    //! Walks back from sample end - 1 to first, sample by sample where no summed-up block ends,
+    //! else over the widest one that lies within the walk: `sample(i)` or `block(level, node,
+    //! range)`, until one of them returns true. Returns the sample it stopped at, or first - 1.
+    template <class Sample, class Block>
+    std::int64_t WalkBack(int curve, std::int64_t first, std::int64_t end, Sample sample,
+                          Block block) const;
     void SumUpBlock(std::int64_t block);
     void SumUpLevels(std::int64_t blocks);
 

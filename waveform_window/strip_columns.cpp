@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Module1 {
@@ -38,6 +39,14 @@ class ColumnPaint {
     }
 
     bool Finished() const { return undecided_ == 0; }
+    bool Decided(std::int64_t first, std::int64_t last) const {
+        first = std::max<std::int64_t>(first, 0);
+        last = std::min<std::int64_t>(last, Height() - 1);
+        for (std::int64_t row = first; row <= last; ++row)
+            if (!decided_[row])
+                return false;
+        return true;
+    }
     std::int64_t Height() const { return static_cast<std::int64_t>(colour_.size()); }
 
     void WriteTo(const forms::Raster &raster, std::int64_t x) const {
@@ -68,13 +77,14 @@ struct SampleRange {
 // segment entering it.
 class CurveInColumn {
   public:
-    CurveInColumn(const CurveRows &rows, int curve, std::int64_t segments, SampleRange range)
+    CurveInColumn(const ColumnPaint &paint, const CurveRows &rows, int curve, std::int64_t segments,
+                  SampleRange range)
         : rows_(rows), curve_(curve), range_(range), segments_(segments),
           top_(std::min(range.b, segments)) {
         if (range.b < segments)
             Go(Stage::Leaving, range.b);
         else
-            GoWithin();
+            GoWithin(paint);
     }
 
     //! The segment to visit next, or -1 when this curve is done.
@@ -93,7 +103,7 @@ class CurveInColumn {
                 x, paint.Height());
             paint.Paint(rows.first, rows.last, colour);
             if (stage_ == Stage::Leaving)
-                GoWithin();
+                GoWithin(paint);
             else
                 stage_ = Stage::Done;
             break;
@@ -114,13 +124,18 @@ class CurveInColumn {
         next_ = next;
     }
 
-    void GoWithin() {
+    // The segments within the column reach no row beyond those of their samples: once those
+    // rows are decided, the segments within have nothing left to paint.
+    void GoWithin(const ColumnPaint &paint) {
         if (top_ - 1 >= range_.a) {
-            first_ = true;
-            Go(Stage::Within, top_ - 1);
-        } else {
-            GoEntering();
+            reached_ = rows_.RowsReached(curve_, range_.a, top_);
+            if (!paint.Decided(reached_.first, reached_.second)) {
+                first_ = true;
+                Go(Stage::Within, top_ - 1);
+                return;
+            }
         }
+        GoEntering();
     }
 
     void GoEntering() {
@@ -149,6 +164,10 @@ class CurveInColumn {
             paint.Paint(high_ + 1, row, colour);
             high_ = row;
         }
+        if (paint.Decided(reached_.first, low_ - 1) && paint.Decided(high_ + 1, reached_.second)) {
+            GoEntering();
+            return;
+        }
         const std::int64_t previous = rows_.LastOutside(curve_, range_.a, i, low_, high_);
         if (previous >= range_.a)
             next_ = previous;
@@ -165,6 +184,7 @@ class CurveInColumn {
     std::int64_t next_ = -1;
     bool first_ = false;
     int low_ = 0, high_ = 0;
+    std::pair<int, int> reached_;
 };
 
 // The first sample in 0 to last whose column lies beyond x, or at x too when `orAtX` is set.
@@ -190,7 +210,7 @@ void PaintStrip(ColumnPaint &paint, const CurveRows &rows, const StripGeometry &
     std::vector<CurveInColumn> curves;
     curves.reserve(CurveCount);
     for (int c = CurveCount - 1; c >= 0; --c)
-        curves.emplace_back(rows, c, segments[c], range);
+        curves.emplace_back(paint, rows, c, segments[c], range);
     while (!paint.Finished()) {
         CurveInColumn *latest = nullptr;
         for (CurveInColumn &curve : curves)
