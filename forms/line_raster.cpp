@@ -14,7 +14,8 @@ std::int64_t Floor(double v) {
 
 } // namespace
 
-void RasterizeLine(const Raster &raster, double x1, double y1, double x2, double y2, QRgb colour) {
+void RasterizeLine(const Raster &raster, double x1, double y1, double x2, double y2,
+                   QRgb colour) {
     std::int64_t X1 = NearestPixel(x1), Y1 = NearestPixel(y1);
     std::int64_t X2 = NearestPixel(x2), Y2 = NearestPixel(y2);
     QRgb *const bits = raster.bits;

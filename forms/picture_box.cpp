@@ -93,16 +93,12 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, QRgb colour) {
 Raster PictureBox::PixelsForDrawing() {
     // bits() each time: it detaches the image from any copy taken of it since the last drawing.
     raster_.bits = reinterpret_cast<QRgb *>(image_.bits());
-    ScheduleRepaint();
-    return raster_;
-}
-
-void PictureBox::ScheduleRepaint() {
     // One repaint shows however much is drawn before the event loop comes back.
     if (!repaintPending_) {
         repaintPending_ = true;
         update();
     }
+    return raster_;
 }
 
 void PictureBox::SetToolTipText(const std::u16string &text) {

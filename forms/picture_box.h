@@ -40,7 +40,8 @@ class PictureBox : public QWidget {
     //! User coordinates as the pixel coordinates that lines are drawn between.
     double PixelX(float x) const { return (x - scaleLeft_) * pixelsPerUnitX_; }
     double PixelY(float y) const { return (y - scaleTop_) * pixelsPerUnitY_; }
-    //! The drawing's pixels, to be written directly; the box is repainted once they are shown.
+    //! The drawing's pixels, to be written directly; the box shows them once the event loop
+    //! comes back.
     Raster PixelsForDrawing();
 
     //! The image as it is shown: back colour, picture and drawing.
@@ -59,7 +60,6 @@ class PictureBox : public QWidget {
 
   private:
     void Clear();
-    void ScheduleRepaint();
 
     QImage picture_;
     QImage image_;

@@ -36,7 +36,8 @@ void DrawEveryStrip(forms::PictureBox &plot) {
         DrawStripsByColumn(plot, rows, geometry, s.Np, segments, colours);
         return;
     }
-    // The curves before the faulty one have drawn their segment up to its sample.
+    // At the fault's pass the plain loop has drawn the segments of the curves before the faulty
+    // one; every earlier pass drew all three.
     const std::int32_t j = fault->sample;
     std::int32_t segments[CurveCount];
     for (int c = 0; c < CurveCount; ++c)
