@@ -29,4 +29,14 @@ struct Raster {
 //! end point join without a gap.
 void RasterizeLine(const Raster &raster, double x1, double y1, double x2, double y2, QRgb colour);
 
+//! Rows `first` to `last` of a pixel column; empty when `first` > `last`.
+struct RowRun {
+    std::int64_t first, last;
+};
+
+//! The rows of column `x` that RasterizeLine covers, within 0 to `height` - 1, for a line whose
+//! end points lie in pixels (X1, Y1) and (X2, Y2).
+RowRun LineRowsInColumn(std::int64_t X1, std::int64_t Y1, std::int64_t X2, std::int64_t Y2,
+                        std::int64_t x, std::int64_t height);
+
 } // namespace forms

@@ -96,18 +96,23 @@ std::int64_t PictureBox::PixelColumn(float x) const { return NearestPixel(PixelX
 void PictureBox::Line(float x1, float y1, float x2, float y2) { Line(x1, y1, x2, y2, foreColour_); }
 
 void PictureBox::Line(float x1, float y1, float x2, float y2, QRgb colour) {
-    // bits() each time: it detaches the image from any copy taken of it since the last line.
-    // A detaching copy that cannot be allocated leaves a null image, with no pixels to draw on.
-    raster_.bits = reinterpret_cast<QRgb *>(image_.bits());
-    if (raster_.bits != nullptr)
-        RasterizeLine(raster_, PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2), colour);
+    RasterizeLine(PixelsForDrawing(), PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2), colour);
     if (Recorder())
         Recorder()({this, x1, y1, x2, y2, colour});
-    // One repaint shows however many lines are drawn before the event loop comes back.
+}
+
+Raster PictureBox::PixelsForDrawing() {
+    // bits() each time: it detaches the image from any copy taken of it since the last drawing.
+    // A detaching copy that cannot be allocated leaves a null image, with no pixels to draw on.
+    raster_.bits = reinterpret_cast<QRgb *>(image_.bits());
+    if (raster_.bits == nullptr)
+        return {};
+    // One repaint shows however much is drawn before the event loop comes back.
     if (!repaintPending_) {
         repaintPending_ = true;
         update();
     }
+    return raster_;
 }
 
 void PictureBox::SetToolTipText(const std::u16string &text) {

@@ -37,6 +37,14 @@ class PictureBox : public QWidget {
     void Line(float x1, float y1, float x2, float y2, QRgb colour);
     //! The pixel column in which a line drawn to or from user x lies.
     std::int64_t PixelColumn(float x) const;
+    //! User coordinates as the pixel coordinates that lines are drawn between. The user range
+    //! spans the pixel centres from the first pixel to the last, so both edges of the scale are
+    //! drawn inside the box and the pointer on a drawn pixel reads its coordinate.
+    double PixelX(float x) const { return (x - scaleLeft_) * pixelSpanX_ / scaleWidth_; }
+    double PixelY(float y) const { return (y - scaleTop_) * pixelSpanY_ / scaleHeight_; }
+    //! The drawing's pixels, to be written directly; the box shows them once the event loop
+    //! comes back.
+    Raster PixelsForDrawing();
 
     //! The image as it is shown: back colour, picture and drawing.
     const QImage &PersistentImage() const { return image_; }
@@ -54,10 +62,6 @@ class PictureBox : public QWidget {
 
   private:
     void Clear();
-    // The user range spans the pixel centres from the first pixel to the last, so both edges of
-    // the scale are drawn inside the box and the pointer on a drawn pixel reads its coordinate.
-    double PixelX(float x) const { return (x - scaleLeft_) * pixelSpanX_ / scaleWidth_; }
-    double PixelY(float y) const { return (y - scaleTop_) * pixelSpanY_ / scaleHeight_; }
 
     QImage picture_;
     QImage image_;

@@ -54,8 +54,9 @@ TEST_F(AccessibilityTest, EveryFieldIsNamedByItsLabelAndTellsItsPanel) {
         SCOPED_TRACE(c.control->objectName().toStdString());
         EXPECT_EQ(Text(c.control, QAccessible::Name), c.name);
         EXPECT_EQ(Text(c.control, QAccessible::Description), c.panel);
-        if (qobject_cast<QLineEdit *>(c.control))
+        if (qobject_cast<QLineEdit *>(c.control)) {
             EXPECT_EQ(LabelledBy(c.control), QStringList{c.name});
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "form2_fixture.h"
+#include "plot_reference.h"
 
 #include "forms/label.h"
 #include "model/rectifier_state.h"
@@ -30,7 +31,9 @@ TEST_F(GraphTest, InitialTextsWarnThenPlotFourStripsAndLeaveForm1Alone) {
     EXPECT_TRUE(plot.isVisible());
     EXPECT_EQ(plot.windowTitle(), QStringLiteral("Corrente nel diodo e tensione sul carico"));
     EXPECT_EQ(plot.parentWidget(), nullptr);
-    EXPECT_EQ(lines.size(), 27u + 3 * 4 * 10000);
+    EXPECT_EQ(lines.size(), 27u); // the rulers and zero lines; the curves go onto the pixels
+    const QImage &plotted = plot.Picture1->PersistentImage();
+    EXPECT_TRUE(PlotEverySegmentInTurnAfterTheWipe(plotted.size()).image == plotted);
     EXPECT_EQ(Module1::RectifierState.Np, 4);
     EXPECT_EQ(form->Label43->Caption(), u"Label43");
     EXPECT_EQ(form->Label10->Caption(), u"");

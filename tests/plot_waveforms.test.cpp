@@ -1,4 +1,5 @@
 #include "form2_fixture.h"
+#include "plot_reference.h"
 
 #include "model/rectifier_state.h"
 
@@ -25,9 +26,10 @@ class PlotTest : public Form2Test {
         ClickGrafico();
     }
 
-    std::vector<forms::DrawnLine> CurveSegments() const {
-        // The 25 ruler marks come first and the two zero lines last.
-        return {lines.begin() + 25, lines.end() - 2};
+    // The curves are drawn straight onto the pixels: the picture is compared instead.
+    static void ExpectAsEverySegmentDrawnInTurn() {
+        const QImage &plotted = OpenForm2().Picture1->PersistentImage();
+        EXPECT_TRUE(PlotEverySegmentInTurnAfterTheWipe(plotted.size()).image == plotted);
     }
 };
 
@@ -79,48 +81,16 @@ TEST_F(PlotTest, NoStripOrNoSampleStepDrawsOnlyTheRulersAndTheZeroLines) {
 
 TEST_F(PlotTest, OneStripOfOneStepSpansThePlotArea) {
     Plot("1", "1");
-    ASSERT_EQ(lines.size(), 30u);
+    ASSERT_EQ(lines.size(), 27u);
     ExpectRulersAndZeroLines(lines);
-    const auto &s = Module1::RectifierState;
-    auto height = [](double sample, double peak, double zero) {
-        return static_cast<float>(sample * 48 / peak + zero);
-    };
-    const auto curves = CurveSegments();
-    ExpectLine(curves[0], 0, height(s.Id[0], s.IdPicco, 50), 100, height(s.Id[1], s.IdPicco, 50),
-               kRed);
-    ExpectLine(curves[1], 0, height(s.Vs[0], s.Vp, 0.1), 100, height(s.Vs[1], s.Vp, 0.1), kGreen);
-    ExpectLine(curves[2], 0, height(s.Vo[0], s.Vomax, 0.1), 100, height(s.Vo[1], s.Vomax, 0.1),
-               kBlue);
+    ExpectAsEverySegmentDrawnInTurn();
 }
 
-TEST_F(PlotTest, DefaultInputsDrawFourConnectedStripsInRedGreenBlueOrder) {
+TEST_F(PlotTest, DefaultInputsDrawFourStripsAsEverySegmentDrawnInTurn) {
     ClickGrafico();
-    const auto curves = CurveSegments();
-    ASSERT_EQ(curves.size(), 3u * 4 * 10000);
-    float top = 0, bottomOfVoltages = 100, topOfVoltages = 0;
-    for (std::size_t n = 0; n < curves.size(); ++n) {
-        const auto &segment = curves[n];
-        const QRgb expected[] = {kRed, kGreen, kBlue};
-        ASSERT_EQ(segment.colour, expected[n % 3]) << n;
-        const std::size_t step = n / 3 % 10000;
-        if (step == 0) { // a strip starts at its boundary, where a ruler mark stands
-            ASSERT_EQ(segment.x1, 25.0f * static_cast<float>(n / 30000)) << n;
-        } else {
-            ASSERT_EQ(segment.x1, curves[n - 3].x2) << n;
-            ASSERT_EQ(segment.y1, curves[n - 3].y2) << n;
-        }
-        if (segment.colour == kRed) {
-            top = std::max(top, segment.y2);
-            ASSERT_GE(segment.y2, 49.99f) << n;
-        } else {
-            bottomOfVoltages = std::min(bottomOfVoltages, segment.y2);
-            topOfVoltages = std::max(topOfVoltages, segment.y2);
-        }
-    }
-    EXPECT_EQ(top, 98.0f);
-    EXPECT_EQ(topOfVoltages, 48.1f);
-    EXPECT_NEAR(bottomOfVoltages, 0.1f, 1e-6);
-    EXPECT_EQ(curves.back().x2, 100.0f);
+    ASSERT_EQ(lines.size(), 27u);
+    ExpectRulersAndZeroLines(lines);
+    ExpectAsEverySegmentDrawnInTurn();
 }
 
 TEST_F(PlotTest, RenderedPlotShowsTheZeroLinesAndAPixelOfEachCurve) {
@@ -154,31 +124,7 @@ TEST_F(PlotTest, RenderedPlotShowsTheZeroLinesAndAPixelOfEachCurve) {
 // be exactly what drawing every segment gives.
 TEST_F(PlotTest, NarrowStripsDrawTheSamePictureAsEverySegmentDrawnInTurn) {
     Plot("300", "2500");
-    const QImage plotted = OpenForm2().Picture1->PersistentImage();
-    const auto &s = Module1::RectifierState;
-    forms::PictureBox reference(nullptr);
-    reference.resize(plotted.size());
-    reference.SetBackColor(QColor(kBack));
-    reference.Scale(0, 100, 100, 0);
-    for (int k = 0; k < 20; ++k)
-        reference.Line(0, float(100 - 5 * k), 0.2f, float(100 - 5 * k));
-    for (int k = 0; k < 5; ++k)
-        reference.Line(float(25 * k), 0, float(25 * k), 0.5f);
-    const double w = 100.0 / s.Np;
-    for (int k = 1; k <= s.Np; ++k)
-        for (int i = 0; i < s.N; ++i) {
-            const auto x1 = float(w * (k - 1) + (w * i) / s.N);
-            const auto x2 = float((w * (i + 1)) / s.N + w * (k - 1));
-            reference.Line(x1, float(s.Id[i] * 48 / s.IdPicco + 50), x2,
-                           float(s.Id[i + 1] * 48 / s.IdPicco + 50), kRed);
-            reference.Line(x1, float(s.Vs[i] * 48 / s.Vp + 0.1), x2,
-                           float(s.Vs[i + 1] * 48 / s.Vp + 0.1), kGreen);
-            reference.Line(x1, float(s.Vo[i] * 48 / s.Vomax + 0.1), x2,
-                           float(s.Vo[i + 1] * 48 / s.Vomax + 0.1), kBlue);
-        }
-    reference.Line(0, 50, 100, 50, kRed);
-    reference.Line(0, 0.1f, 100, 0.1f, kBlue);
-    EXPECT_TRUE(reference.PersistentImage() == plotted);
+    ExpectAsEverySegmentDrawnInTurn();
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "model/checked_arithmetic.h"
 #include "model/counted_loop.h"
 #include "model/rectifier_state.h"
+#include "waveform_window/curve_rows.h"
 #include "waveform_window/form2.h"
+#include "waveform_window/strip_columns.h"
 
 #include <QRgb>
 
@@ -19,69 +21,42 @@ const QRgb Red = qRgb(255, 0, 0);
 const QRgb Green = qRgb(0, 255, 0);
 const QRgb Blue = qRgb(0, 0, 255);
 
-// The height of a sample: a peak-sized sample rises 48 units above the curve's zero line.
-float Height(double sample, double peak, double zero) {
-    return static_cast<float>(Add(Div(Mul(sample, 48.0), peak), zero));
-}
-
-struct Curve {
-    const SampleArray &samples;
-    double peak;
-    double zero;
-    QRgb colour;
-    float from = 0; // the height at the segment's start, which the previous segment ended at
-};
-
-// One strip: the three curves over samples 0 to N, a segment of each colour per sample step,
-// red, green, blue. A segment starts where the one before it ended: the same coordinates,
-// computed the same way, so they are taken over rather than computed again.
-void DrawStrip(forms::PictureBox &plot, std::int32_t last, double width, double offset) {
+// Every strip draws the same curves over its own part of the plot, so all of them are drawn
+// at once, at the first strip. A height that cannot be formed is met in the first strip: the
+// segments before it are drawn, and the fault arises.
+void DrawEveryStrip(forms::PictureBox &plot) {
     auto &s = RectifierState;
-    const double N = s.N;
-    Curve curves[] = {
-        {s.Id, s.IdPicco, 50.0, Red}, {s.Vs, s.Vp, 0.1, Green}, {s.Vo, s.Vomax, 0.1, Blue}};
-    float x1 = 0;
-    CountedLoop(s.LoopIndex, 0, last, 1, [&] {
-        const std::int32_t i = s.LoopIndex;
-        const std::int32_t next = AddInt32(i, 1);
-        if (i == 0)
-            x1 = static_cast<float>(Add(offset, Div(Mul(width, i), N)));
-        const auto x2 = static_cast<float>(Add(Div(Mul(width, next), N), offset));
-        for (Curve &curve : curves) {
-            if (i == 0)
-                curve.from = Height(curve.samples[i], curve.peak, curve.zero);
-            const float to = Height(curve.samples[next], curve.peak, curve.zero);
-            plot.Line(x1, curve.from, x2, to, curve.colour);
-            curve.from = to;
-        }
-        x1 = x2;
-    });
+    const PlotCurves curves = {{s.Id, s.IdPicco, 50.0}, {s.Vs, s.Vp, 0.1}, {s.Vo, s.Vomax, 0.1}};
+    const QRgb colours[] = {Red, Green, Blue};
+    CurveRows rows(plot, plot.PersistentImage().height(), curves, s.N);
+    const StripGeometry geometry(plot, s.Np, s.N);
+    const std::optional<HeightFault> fault = rows.Scan();
+    if (!fault) {
+        const std::int32_t segments[] = {s.N, s.N, s.N};
+        DrawStripsByColumn(plot, rows, geometry, s.Np, segments, colours);
+        return;
+    }
+    // At the fault's pass the plain loop has drawn the segments of the curves before the faulty
+    // one; every earlier pass drew all three.
+    const std::int32_t j = fault->sample;
+    std::int32_t segments[CurveCount];
+    for (int c = 0; c < CurveCount; ++c)
+        segments[c] = j <= 1 ? (c < fault->curve ? 1 : 0) : (c < fault->curve ? j : j - 1);
+    s.LoopIndex = j <= 1 ? 0 : j - 1;
+    DrawStripsByColumn(plot, rows, geometry, 1, segments, colours);
+    rows.FormHeight(*fault);
 }
 
 void DrawCurves(forms::PictureBox &plot) {
     auto &s = RectifierState;
-    const std::int32_t strips = s.Np;
-    // Every strip draws the same heights; only its offset differs. A strip that lies wholly in
-    // the one pixel column of the strip before it would draw exactly the pixels that one drew,
-    // in the same order, so it leaves the picture as it is and is not drawn again.
-    std::optional<std::int64_t> previousColumn;
-    CountedLoop(s.PeriodIndex, 1, strips, 1, [&] {
-        const std::int32_t lastStep = SubInt32(s.N, 1);
-        if (lastStep < 0) {
+    CountedLoop(s.PeriodIndex, 1, s.Np, 1, [&] {
+        if (SubInt32(s.N, 1) < 0) {
             s.LoopIndex = 0;
             return;
         }
-        const double width = Div(100.0, strips);
-        const double offset = Mul(width, SubInt32(s.PeriodIndex, 1));
-        const std::int64_t first = plot.PixelColumn(static_cast<float>(offset));
-        const std::int64_t last = plot.PixelColumn(
-            static_cast<float>(Add(Div(Mul(width, s.N), static_cast<double>(s.N)), offset)));
-        if (first == last && previousColumn == first) {
-            s.LoopIndex = s.N; // where the strip's own loop would have left it
-            return;
-        }
-        previousColumn = first == last ? std::optional(first) : std::nullopt;
-        DrawStrip(plot, lastStep, width, offset);
+        if (s.PeriodIndex == 1)
+            DrawEveryStrip(plot);
+        s.LoopIndex = s.N; // where the strip's own loop ends
     });
 }
 

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "forms/line_raster.h"
+#include "forms/picture_box.h"
+#include "model/checked_arithmetic.h"
+#include "model/sample_array.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace Module1 {
+
+//! The height of a sample: a peak-sized sample rises 48 units above the curve's zero line.
+inline float Height(double sample, double peak, double zero) {
+    return static_cast<float>(Add(Div(Mul(sample, 48.0), peak), zero));
+}
+
+//! One curve of the plot: its samples and the scale of their heights.
+struct PlotCurve {
+    const SampleArray &samples;
+    double peak;
+    double zero;
+
+    float HeightAt(std::int32_t i) const { return Height(samples[i], peak, zero); }
+};
+
+//! The plot's curves in drawing order: red, green, blue.
+constexpr int CurveCount = 3;
+using PlotCurves = PlotCurve[CurveCount];
+
+//! A height that cannot be formed: the first one the plain strip loop would meet.
+struct HeightFault {
+    int curve;
+    std::int32_t sample;
+};
+
+//! The pixel rows of the curves' samples 0 to `last`, each height formed as the plot forms it,
+//! and, once scanned, the range of rows in every block of samples, so that a search over many
+//! samples looks at few of them. Rows are recomputed rather than stored.
+class CurveRows {
+  public:
+    CurveRows(const forms::PictureBox &plot, std::int64_t height, const PlotCurves &curves,
+              std::int32_t last);
+
+    //! Forms every height once, on several threads, and sums up the blocks. Returns the first
+    //! height the plain loop could not form, if any; the blocks before it are summed up.
+    std::optional<HeightFault> Scan();
+    //! Forms that height again in the calling thread, which raises its fault.
+    void FormHeight(const HeightFault &fault) const;
+
+    //! The row a line drawn to or from the sample starts at.
+    std::int64_t Row(int curve, std::int32_t i) const {
+        return forms::NearestPixel(plot_.PixelY(curves_[curve].HeightAt(i)));
+    }
+    //! Row, pulled in to -1 and the picture's height: the rows beyond look alike.
+    int ClampedRow(int curve, std::int32_t i) const {
+        return static_cast<int>(std::clamp<std::int64_t>(Row(curve, i), -1, height_));
+    }
+    //! The last sample in [first, end) whose clamped row lies outside [low, high], or first - 1.
+    std::int64_t LastOutside(int curve, std::int64_t first, std::int64_t end, int low,
+                             int high) const;
+
+    //! The lowest and the highest clamped row of samples first to last.
+    std::pair<int, int> RowsReached(int curve, std::int64_t first, std::int64_t last) const;
+
+    //! The memory the summaries take.
+    std::size_t SummaryBytes() const;
+
+  private:
+    struct RowRange {
+        std::int16_t low, high;
+    };
+    using Level = std::vector<RowRange>;
+
+    //! Walks back from sample end - 1 to first, sample by sample where no summed-up block ends,
+    //! else over the widest one that lies within the walk: `sample(i)` or `block(level, node,
+    //! range)`, until one of them returns true. Returns the sample it stopped at, or first - 1.
+    template <class Sample, class Block>
+    std::int64_t WalkBack(int curve, std::int64_t first, std::int64_t end, Sample sample,
+                          Block block) const;
+    void SumUpBlock(std::int64_t block);
+    void SumUpLevels(std::int64_t blocks);
+
+    const forms::PictureBox &plot_;
+    std::int64_t height_;
+    const PlotCurves &curves_;
+    std::int32_t last_;
+    // levels_[c][0] sums up blocks of samples; every further level blocks of the one below.
+    std::vector<Level> levels_[CurveCount];
+};
+
+} // namespace Module1
