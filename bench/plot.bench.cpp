@@ -196,7 +196,8 @@ constexpr std::int64_t LargestN = 53687091;
 
 } // namespace
 
-// N and Np. Strips of one pixel and of half a pixel are 993 and 1986 of the plot's columns.
+// N and Np. The scale spans the 992 pixels from the first column's centre to the last one's, so
+// strips of one pixel and of half a pixel are 992 and 1984 strips; 993 and 1986 fall just short.
 BENCHMARK(BM_PlotColumnByColumn)->Unit(benchmark::kMillisecond)->Args({10000, 4});
 BENCHMARK(BM_PlotSegmentBySegmentAsBefore)->Unit(benchmark::kMillisecond)->Args({10000, 4});
 BENCHMARK(BM_SegmentBySegmentWithQPainter)->Unit(benchmark::kMillisecond)->Args({10000, 4});
@@ -210,6 +211,8 @@ BENCHMARK(BM_SegmentBySegmentWithQPainter)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Args({10000, 32767});
+BENCHMARK(BM_PlotColumnByColumn)->Unit(benchmark::kMillisecond)->Args({1000000, 992});
+BENCHMARK(BM_PlotColumnByColumn)->Unit(benchmark::kMillisecond)->Args({1000000, 1984});
 BENCHMARK(BM_PlotColumnByColumn)->Unit(benchmark::kMillisecond)->Args({1000000, 993});
 BENCHMARK(BM_PlotSegmentBySegmentAsBefore)
     ->Unit(benchmark::kMillisecond)
