@@ -1,8 +1,10 @@
-// A verification whose arrays take nearly all the address space that the process may still map.
+// A verification whose arrays take nearly all the address space that the process may still map,
+// and the address space that faults in the worker threads take.
 #include "form1_fixture.h"
 
 #include "forms/command_button.h"
 #include "forms/label.h"
+#include "main_window/allocator_arenas.h"
 #include "tests/address_sanitizer.h"
 
 #include <sys/resource.h>
@@ -53,6 +55,24 @@ TEST_F(VerificationMemoryLimitDeathTest, ALargeVerificationJustWithinTheLimitCom
         std::exit(same ? 0 : 1);
     };
     EXPECT_EXIT(verify(), ::testing::ExitedWithCode(0), "");
+}
+
+// R 0 makes every candidate of the turn-on scan divide by zero, so every worker that takes a
+// chunk of it throws, and so allocates.
+TEST_F(VerificationMemoryLimitDeathTest, FaultsInTheWorkersReserveNoAddressSpaceOfTheirOwn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: arenas are kept for good
+    auto faultInEveryWorker = [&] {
+        ShareOneAllocatorArena();                          // as the program does first
+        QTest::mouseClick(form->Command1, Qt::LeftButton); // starts the workers
+        const std::uint64_t before = AddressSpaceInUse();
+        Retype(form->Text4, "0");
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        const std::uint64_t grown = AddressSpaceInUse() - before;
+        std::cerr << "grown by " << (grown >> 20) << " MiB";
+        const bool faulted = MessageTexts().back() == Fault("divisione per zero");
+        std::exit(faulted && grown < (16ull << 20) ? 0 : 1);
+    };
+    EXPECT_EXIT(faultInEveryWorker(), ::testing::ExitedWithCode(0), "");
 }
 #endif
 
