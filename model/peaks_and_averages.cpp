@@ -46,11 +46,10 @@ void SearchMagnitudes(const SampleArray &array, double &result, SearchMemo &memo
         s.LoopIndex = AddInt32(end, 1);
         return;
     }
-    double best = result;
     ForEachSample(array, [&](double sample) {
         const double m = std::abs(sample);
-        if (Kind == Extreme::Largest ? m >= best : m <= best)
-            result = best = m;
+        if (Kind == Extreme::Largest ? m >= result : m <= result)
+            result = m;
     });
     memo = {array.version(), end, result};
 }

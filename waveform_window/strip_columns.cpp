@@ -187,14 +187,11 @@ class CurveInColumn {
     std::pair<int, int> reached_;
 };
 
-// The first sample in 0 to last whose column lies beyond x, or at x too when `orAtX` is set.
-std::int64_t FirstSampleBeyond(const StripGeometry &geometry, std::int32_t strip, std::int64_t last,
-                               std::int64_t x, bool orAtX) {
-    std::int64_t low = 0, high = last + 1;
+// The first of low to high - 1 at which `holds`, true from some point on, is true; else high.
+template <class Int, class Holds> Int FirstWhere(Int low, Int high, Holds holds) {
     while (low < high) {
-        const std::int64_t mid = low + (high - low) / 2;
-        const std::int64_t column = geometry.Column(strip, mid);
-        if (orAtX ? column >= x : column > x)
+        const Int mid = low + (high - low) / 2;
+        if (holds(mid))
             high = mid;
         else
             low = mid + 1;
@@ -207,10 +204,9 @@ std::int64_t FirstSampleBeyond(const StripGeometry &geometry, std::int32_t strip
 void PaintStrip(ColumnPaint &paint, const CurveRows &rows, const StripGeometry &geometry,
                 std::int32_t strip, std::int64_t x, SampleRange range,
                 const std::int32_t (&segments)[CurveCount], const QRgb (&colours)[CurveCount]) {
-    std::vector<CurveInColumn> curves;
-    curves.reserve(CurveCount);
-    for (int c = CurveCount - 1; c >= 0; --c)
-        curves.emplace_back(paint, rows, c, segments[c], range);
+    CurveInColumn curves[] = {{paint, rows, 2, segments[2], range},
+                              {paint, rows, 1, segments[1], range},
+                              {paint, rows, 0, segments[0], range}};
     while (!paint.Finished()) {
         CurveInColumn *latest = nullptr;
         for (CurveInColumn &curve : curves)
@@ -234,27 +230,18 @@ void DrawStripsByColumn(forms::PictureBox &plot, const CurveRows &rows,
     // pattern of all its samples, which covers every pixel an earlier strip draws there.
     std::optional<ColumnPaint> whole;
     ColumnPaint paint(raster.height);
-    auto firstStripWhere = [&](auto holds) {
-        std::int32_t low = 1, high = strips + 1;
-        while (low < high) {
-            const std::int32_t mid = low + (high - low) / 2;
-            if (holds(mid))
-                high = mid;
-            else
-                low = mid + 1;
-        }
-        return low;
-    };
     for (std::int64_t x = 0; x < raster.width; ++x) {
         // The strips that reach column x follow one another.
-        const std::int32_t firstStrip =
-            firstStripWhere([&](std::int32_t k) { return geometry.Column(k, last) >= x; });
-        const std::int32_t lastStrip =
-            firstStripWhere([&](std::int32_t k) { return geometry.Column(k, 0) > x; }) - 1;
+        auto endsAtOrBeyondX = [&](std::int32_t k) { return geometry.Column(k, last) >= x; };
+        auto startsBeyondX = [&](std::int32_t k) { return geometry.Column(k, 0) > x; };
+        const std::int32_t firstStrip = FirstWhere(1, strips + 1, endsAtOrBeyondX);
+        const std::int32_t lastStrip = FirstWhere(1, strips + 1, startsBeyondX) - 1;
         paint.Reset();
         for (std::int32_t k = lastStrip; k >= firstStrip && !paint.Finished(); --k) {
-            const SampleRange range{FirstSampleBeyond(geometry, k, last, x, true),
-                                    FirstSampleBeyond(geometry, k, last, x, false) - 1};
+            auto atOrBeyondX = [&](std::int64_t i) { return geometry.Column(k, i) >= x; };
+            auto beyondX = [&](std::int64_t i) { return geometry.Column(k, i) > x; };
+            const SampleRange range{FirstWhere(std::int64_t{0}, last + 1, atOrBeyondX),
+                                    FirstWhere(std::int64_t{0}, last + 1, beyondX) - 1};
             if (range.a == 0 && range.b == last) {
                 if (!whole) {
                     whole.emplace(raster.height);
