@@ -1,11 +1,9 @@
-#include "main_window/allocator_arenas.h"
 #include "main_window/application_identity.h"
 #include "main_window/form1.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
-    ShareOneAllocatorArena();
     SetApplicationIdentity();
     QApplication application(argc, argv);
     Form1 form;

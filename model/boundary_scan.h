@@ -1,9 +1,10 @@
 #pragma once
 
-// The plain first-hit scan shared by the two boundary searches: candidates 0 to `end`, the
-// first whose time passes the test is the instant. The scan runs in parallel chunks; the main
-// thread then replays the first event's candidate, so the counter, the scratch time, the hit and
-// any fault end exactly as the plain loop leaves them.
+// The first-hit scan shared by the two boundary searches: candidates 0 to `end`, the first whose
+// time passes the test is the instant. The scan runs in parallel chunks; the main thread then
+// replays the first event's candidate, so the counter, the scratch time, the hit and any fault
+// end exactly as the plain loop leaves them: every candidate in order in one thread, which is
+// what FindFirstEvent runs under the one-thread policy ScanPolicy{1, false}.
 
 #include "model/checked_arithmetic.h"
 #include "model/parallel_scan.h"

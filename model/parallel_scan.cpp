@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <thread>
 
 namespace Module1 {
@@ -44,23 +46,40 @@ FindFirstEvent(std::int64_t first, std::int64_t last,
     const std::int64_t chunks = (count + chunk - 1) / chunk;
     std::atomic<std::int64_t> nextChunk{0};
     std::atomic<std::int64_t> best{last + 1};
+    // The lowest chunk that ended in an exception rather than an event, and that exception.
+    std::atomic<std::int64_t> thrownFrom{last + 1};
+    std::mutex thrownMutex;
+    std::exception_ptr thrown;
 
-    // Chunks are taken in increasing order, so once an event is known no later chunk is begun.
+    // Chunks are taken in increasing order, so once an event or an exception is known no later
+    // chunk is begun, and every earlier one runs to its end.
     const std::function<void()> work = [&] {
         for (;;) {
             const std::int64_t c = nextChunk.fetch_add(1);
             if (c >= chunks)
                 return;
             const std::int64_t begin = first + c * chunk;
-            if (begin > best.load(std::memory_order_relaxed))
+            if (begin > std::min(best.load(std::memory_order_relaxed),
+                                 thrownFrom.load(std::memory_order_relaxed)))
                 return;
             const std::int64_t end = std::min(last, begin + chunk - 1);
-            const std::int64_t hit = scanChunk(begin, end);
-            if (hit <= end)
-                LowerTo(best, hit);
+            try {
+                const std::int64_t hit = scanChunk(begin, end);
+                if (hit <= end)
+                    LowerTo(best, hit);
+            } catch (...) {
+                const std::lock_guard lock(thrownMutex);
+                if (begin < thrownFrom.load()) {
+                    thrown = std::current_exception();
+                    thrownFrom = begin;
+                }
+            }
         }
     };
     pool.Run(static_cast<int>(std::min(threads, chunks)), work);
+    // The plain loop meets a chunk's exception only when no event lies before that chunk.
+    if (thrown && thrownFrom.load() < best.load())
+        std::rethrow_exception(thrown);
     return best.load();
 }
 

@@ -54,7 +54,8 @@ void ClearFrom(double *samples, std::int32_t first, std::int32_t upper) {
     std::memset(samples + first, 0, sizeof(double) * (upper + 1 - first));
 }
 
-// The sampling loop over 0 to N, run in parallel chunks, then as the plain loop ends it.
+// The sampling loop over 0 to N, run in parallel chunks, then ended as the plain loop ends it:
+// every pass in order in one thread, which FindFirstEvent runs under ScanPolicy{1, false}.
 void SampleHalfPeriod(const SampleInputs &in) {
     auto &s = RectifierState;
     const std::int64_t fault = FindFirstPass(0, in.N, [&in](std::int64_t k) {

@@ -1,9 +1,12 @@
 #include "model/worker_pool.h"
 
 #include <algorithm>
-#include <new>
-#include <system_error>
+#include <stdexcept>
 #include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace Module1 {
 
@@ -12,10 +15,34 @@ namespace {
 // Beyond this many threads a loop gains little, and each worker's stack is address space kept.
 constexpr unsigned MaxSharedThreads = 16;
 
+// A worker allocates only for the exception of a fault in its pass, and glibc would give it an
+// arena of its own for that, keeping 64 MiB of address space in every worker: all share one.
+void ShareOneAllocatorArena() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+// Clears the pool's one-run flag however the run ends.
+class RunUnderWay {
+  public:
+    explicit RunUnderWay(std::atomic<bool> &inRun) : inRun_(inRun) {
+        if (inRun_.exchange(true))
+            throw std::logic_error("WorkerPool::Run begun while another run is under way");
+    }
+    ~RunUnderWay() { inRun_ = false; }
+    RunUnderWay(const RunUnderWay &) = delete;
+    RunUnderWay &operator=(const RunUnderWay &) = delete;
+
+  private:
+    std::atomic<bool> &inRun_;
+};
+
 } // namespace
 
 WorkerPool::WorkerPool(int maxThreads, ThreadStarter start)
     : maxThreads_(std::max(1, maxThreads)), start_(std::move(start)) {
+    ShareOneAllocatorArena();
     // Reserved up front: a started thread is never lost to a failed growth of the vector.
     workers_.reserve(static_cast<std::size_t>(maxThreads_ - 1));
 }
@@ -44,10 +71,8 @@ void WorkerPool::StartWorkers(int wanted) {
     while (static_cast<int>(workers_.size()) < wanted) {
         try {
             workers_.push_back(start_([this] { WorkerLoop(); }));
-        } catch (const std::system_error &) {
-            return; // the machine gives no more threads now; a later loop tries again
-        } catch (const std::bad_alloc &) {
-            return;
+        } catch (...) {
+            return; // no more threads now, whatever the reason; a later loop tries again
         }
     }
 }
@@ -80,6 +105,7 @@ void WorkerPool::WorkerLoop() {
 }
 
 void WorkerPool::Run(int threads, const std::function<void()> &work) {
+    const RunUnderWay run(inRun_);
     const int helpers = std::clamp(threads, 1, maxThreads_) - 1;
     StartWorkers(helpers);
     if (helpers == 0 || workers_.empty()) {

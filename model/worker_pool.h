@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -11,11 +12,11 @@
 namespace Module1 {
 
 //! Threads kept for the model's parallel loops: started on the first loop that wants them and
-//! reused by every later one, so that their stacks and allocator arenas are reserved once.
-//! A worker that cannot be started is done without; the loop then runs in fewer threads.
+//! reused by every later one, so that their stacks are reserved once. A worker that cannot be
+//! started is done without; the loop then runs in fewer threads.
 class WorkerPool {
   public:
-    //! Starts a thread that runs `body`; may throw (std::system_error, std::bad_alloc).
+    //! Starts a thread that runs `body`; may throw anything (std::system_error, std::bad_alloc).
     using ThreadStarter = std::function<std::thread(std::function<void()> body)>;
 
     //! At most `maxThreads` threads work on one loop, the calling thread included.
@@ -30,7 +31,9 @@ class WorkerPool {
     //! Runs `work` in the calling thread and in up to `threads` - 1 workers at once, and returns
     //! when every run of it has returned. `work` must be safe to run any number of times
     //! concurrently, the calling thread's run alone doing the whole job. An exception from any
-    //! run is rethrown here once all have returned. One Run at a time.
+    //! run is rethrown here once all have returned. One Run at a time: a Run begun while another
+    //! is under way, from `work` itself or from another thread, throws std::logic_error and
+    //! leaves the pool as it was.
     void Run(int threads, const std::function<void()> &work);
 
     //! The pool that the model's loops use unless their policy names another.
@@ -54,6 +57,7 @@ class WorkerPool {
     int running_ = 0; // workers inside the current job
     std::exception_ptr error_;
     bool stopping_ = false;
+    std::atomic<bool> inRun_{false};
 };
 
 } // namespace Module1

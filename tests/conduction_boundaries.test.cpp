@@ -154,9 +154,9 @@ TEST_F(ConductionBoundaries, ParallelScanEndsExactlyAsThePlainScan) {
             EXPECT_EQ(first, again);
             return first;
         };
-        const ModelOutcome plain = run({1, false});
-        EXPECT_EQ(run({}), plain);
-        EXPECT_EQ(run({3, true}), plain);
+        const ModelOutcome plain = run(kPlainScan);
+        EXPECT_EQ(run(ParallelScan(8)), plain);
+        EXPECT_EQ(run(ParallelScan(3)), plain);
     }
 }
 

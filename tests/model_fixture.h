@@ -3,13 +3,38 @@
 #include "model/rectifier_state.h"
 #include "model/run_time_fault.h"
 #include "model/scan_policy.h"
+#include "model/worker_pool.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <thread>
 #include <vector>
+
+//! The loops of the plain scan: every pass in order in the calling thread, nothing reused.
+inline constexpr Module1::ScanPolicy kPlainScan{1, false};
+
+//! `threads` threads (at most 8) of the tests' own pool, whatever the machine has, with reuse as
+//! the program has it: a test about the parallel scan sets its thread count itself.
+inline Module1::ScanPolicy ParallelScan(int threads = 4) {
+    static Module1::WorkerPool pool(8);
+    return {threads, true, &pool};
+}
+
+//! Waits until `holds` or, when it never does, until a generous time has passed; returns whether
+//! it holds. For threads that must get somewhere, so that a test fails instead of hanging.
+inline bool WaitUntil(const std::function<bool()> &holds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
 
 //! Starts every test from the zeroed record and the machine's default scan policy.
 class ModelTest : public ::testing::Test {

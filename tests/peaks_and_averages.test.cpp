@@ -155,7 +155,7 @@ TEST_F(PeaksAndAverages, AverageBeyondTheDoubleRangeKeepsThePreviousResult) {
 // Twice the sample spacing of 1e-300 Hz, times a sample of about 1e9, is about 1e305: the sum
 // passes the double range some two thousand samples into the first average.
 TEST_F(PeaksAndAverages, AFaultInTheMiddleOfAnAverageLeavesTheCounterAtItsPass) {
-    for (Module1::ScanPolicy policy : {Module1::ScanPolicy{1, false}, Module1::ScanPolicy{}}) {
+    for (Module1::ScanPolicy policy : {kPlainScan, ParallelScan()}) {
         SCOPED_TRACE(policy.threads);
         RectifierState = {};
         Module1::CurrentScanPolicy() = policy;

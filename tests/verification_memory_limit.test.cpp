@@ -4,7 +4,8 @@
 
 #include "forms/command_button.h"
 #include "forms/label.h"
-#include "main_window/allocator_arenas.h"
+#include "model/scan_policy.h"
+#include "model/worker_pool.h"
 #include "tests/address_sanitizer.h"
 
 #include <sys/resource.h>
@@ -14,6 +15,8 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -58,19 +61,25 @@ TEST_F(VerificationMemoryLimitDeathTest, ALargeVerificationJustWithinTheLimitCom
 }
 
 // R 0 makes every candidate of the turn-on scan divide by zero, so every worker that takes a
-// chunk of it throws, and so allocates.
+// chunk of it throws, and so allocates. Seven workers of a pool of the test's own, whatever the
+// machine has.
 TEST_F(VerificationMemoryLimitDeathTest, FaultsInTheWorkersReserveNoAddressSpaceOfTheirOwn) {
     GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: arenas are kept for good
     auto faultInEveryWorker = [&] {
-        ShareOneAllocatorArena();                          // as the program does first
+        int started = 0;
+        Module1::WorkerPool pool(8, [&started](std::function<void()> body) {
+            ++started;
+            return std::thread(std::move(body));
+        });
+        Module1::CurrentScanPolicy() = {8, true, &pool};
         QTest::mouseClick(form->Command1, Qt::LeftButton); // starts the workers
         const std::uint64_t before = AddressSpaceInUse();
         Retype(form->Text4, "0");
         QTest::mouseClick(form->Command1, Qt::LeftButton);
         const std::uint64_t grown = AddressSpaceInUse() - before;
-        std::cerr << "grown by " << (grown >> 20) << " MiB";
+        std::cerr << started << " workers, grown by " << (grown >> 20) << " MiB";
         const bool faulted = MessageTexts().back() == Fault("divisione per zero");
-        std::exit(faulted && grown < (16ull << 20) ? 0 : 1);
+        std::exit(faulted && started == 7 && grown < (16ull << 20) ? 0 : 1);
     };
     EXPECT_EXIT(faultInEveryWorker(), ::testing::ExitedWithCode(0), "");
 }

@@ -148,7 +148,7 @@ void SetOverflowingCurrent(std::int32_t N) {
 }
 
 TEST_F(Waveforms, SamplingFaultStopsAtTheFaultingSample) {
-    for (Module1::ScanPolicy policy : {Module1::ScanPolicy{1, false}, Module1::ScanPolicy{}}) {
+    for (Module1::ScanPolicy policy : {kPlainScan, ParallelScan()}) {
         SCOPED_TRACE(policy.threads);
         RectifierState = {};
         Module1::CurrentScanPolicy() = policy;
@@ -191,8 +191,8 @@ TEST_F(Waveforms, ParallelSamplingMatchesThePlainLoopBitForBit) {
             all.insert(all.end(), a->data(), a->data() + a->upper() + 1);
         return all;
     };
-    const auto plain = run({1, false});
-    const auto parallel = run({});
+    const auto plain = run(kPlainScan);
+    const auto parallel = run(ParallelScan());
     ASSERT_EQ(plain.size(), parallel.size());
     EXPECT_TRUE(plain == parallel);
 }
