@@ -4,6 +4,7 @@
 #include "forms/focus_mark.h"
 #include "forms/message_box.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QKeyEvent>
 #include <QPalette>
@@ -17,9 +18,24 @@
 
 namespace forms {
 
+namespace {
+
+// Qt keeps the mouse and the keys from a window that a modal box blocks, but not a click by
+// other routes, such as a screen reader's press action.
+bool BlockedByModalWindow(const QWidget &widget) {
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != widget.window();
+}
+
+} // namespace
+
 CommandButton::CommandButton(QWidget *parent) : QPushButton(parent) {
     setAutoDefault(false);
     setDefault(false);
+    connect(this, &QPushButton::pressed, this, [this] {
+        if (BlockedByModalWindow(*this))
+            ++blockedPresses_;
+    });
 }
 
 void CommandButton::SetCaption(const std::u16string &caption) {
@@ -58,8 +74,17 @@ void CommandButton::keyPressEvent(QKeyEvent *event) {
     QPushButton::keyPressEvent(event);
 }
 
+// A click pressed while a message box blocks the window starts nothing, even when it lands after
+// the box has closed: a screen reader's press lands a moment after it is made. Every press ends
+// in one click, and presses may overlap, so the blocked ones are counted.
 void CommandButton::SetClickHandler(std::function<void()> handler) {
     connect(this, &QPushButton::clicked, this, [this, handler = std::move(handler)] {
+        if (blockedPresses_ > 0) {
+            --blockedPresses_;
+            return;
+        }
+        if (BlockedByModalWindow(*this))
+            return;
         const MessageOwner owner(window());
         RunEventHandler(handler);
     });

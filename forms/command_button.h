@@ -20,12 +20,16 @@ class CommandButton : public QPushButton {
 
     void SetCaption(const std::u16string &caption);
     void SetBackColor(const QColor &colour);
-    //! Runs `handler` inside the event boundary on every click.
+    //! Runs `handler` inside the event boundary on every click, but for a click pressed or
+    //! landing while a modal window blocks this button's window.
     void SetClickHandler(std::function<void()> handler);
 
   protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+  private:
+    int blockedPresses_ = 0; // pressed while a modal window blocked this one, not yet clicked
 };
 
 } // namespace forms
