@@ -63,10 +63,11 @@ class CentredMessageBox : public QMessageBox {
         const QRect screen = owner.screen()->availableGeometry();
         QRect frame = frameGeometry();
         frame.moveCenter(owner.frameGeometry().center());
-        frame.moveLeft(
-            std::max(screen.left(), std::min(frame.left(), screen.right() - frame.width())));
-        frame.moveTop(
-            std::max(screen.top(), std::min(frame.top(), screen.bottom() - frame.height())));
+        // A rectangle's right and bottom are its last pixels: the box may reach the screen's.
+        frame.moveRight(std::min(frame.right(), screen.right()));
+        frame.moveBottom(std::min(frame.bottom(), screen.bottom()));
+        frame.moveLeft(std::max(frame.left(), screen.left()));
+        frame.moveTop(std::max(frame.top(), screen.top()));
         move(frame.topLeft());
     }
 };

@@ -63,4 +63,32 @@ TEST_F(MessagePlacementTest, MessageBoxesOpenCentredOverTheRequestsWindow) {
     }
 }
 
+// A box that would stand over an edge of the screen is moved onto it, up to that edge's last pixel.
+TEST_F(MessagePlacementTest, ABoxPastAnEdgeOfTheScreenIsMovedOntoItUpToItsLastPixel) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char *name;
+        QPoint windowCentre;
+    } const cases[] = {
+        {"past the bottom right corner", screen.bottomRight()},
+        {"past the top left corner", screen.topLeft()},
+    };
+    Type({{&Form1::Text1, ""}});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QRect window(0, 0, 200, 100);
+        window.moveCenter(c.windowCentre);
+        form->setGeometry(window);
+        const std::vector<QRect> boxes = ClickAndCloseBoxes(form->Command1);
+        ASSERT_EQ(boxes.size(), 1u);
+        if (c.windowCentre == screen.bottomRight()) {
+            EXPECT_EQ(boxes[0].right(), screen.right());
+            EXPECT_EQ(boxes[0].bottom(), screen.bottom());
+        } else {
+            EXPECT_EQ(boxes[0].left(), screen.left());
+            EXPECT_EQ(boxes[0].top(), screen.top());
+        }
+    }
+}
+
 } // namespace
