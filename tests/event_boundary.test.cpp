@@ -1,6 +1,7 @@
 #include "forms/event_boundary.h"
 
 #include "forms/message_box.h"
+#include "main_window/fault_text.h"
 #include "model/checked_arithmetic.h"
 #include "model/rectifier_state.h"
 #include "model/run_time_fault.h"
@@ -129,6 +130,21 @@ TEST_F(EventBoundaryTest, AMessageThatCannotBeShownStillEndsTheHandler) {
     forms::SetMessageRecorder([](const QString &, const QString &) { throw std::bad_alloc(); });
     forms::RunEventHandler([] { Module1::Div(1.0, 0.0); });
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(EventBoundaryTest, AFaultIsToldInTheWordingThatTheApplicationSets) {
+    forms::SetFaultText([](const std::exception &fault) {
+        return u"told: " + QString::fromLatin1(fault.what()).toStdU16String();
+    });
+    forms::RunEventHandler([] { throw std::runtime_error("guasto"); });
+    forms::SetFaultText({});
+    forms::RunEventHandler([] { throw std::runtime_error("guasto"); });
+    UseFaultTexts();
+    forms::RunEventHandler([] { throw std::runtime_error("guasto"); });
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].text, QStringLiteral("told: guasto"));
+    EXPECT_EQ(shown[1].text, QStringLiteral("guasto")) << "no wording set: the fault's own";
+    EXPECT_EQ(shown[2].text, QStringLiteral("Errore di run-time: errore imprevisto (guasto)"));
 }
 
 TEST_F(EventBoundaryTest, AHandlerThatEndsNormallyShowsNothing) {
