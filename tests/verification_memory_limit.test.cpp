@@ -5,7 +5,7 @@
 #include "forms/command_button.h"
 #include "forms/label.h"
 #include "main_window/allocator_arenas.h"
-#include "tests/address_sanitizer.h"
+#include "tests/shadow_memory_sanitizer.h"
 
 #include <sys/resource.h>
 
@@ -17,7 +17,6 @@
 
 namespace {
 
-#if !defined(TALVENOR_UNDER_ADDRESS_SANITIZER)
 class VerificationMemoryLimitDeathTest : public Form1Test {};
 
 // The process's mapped address space, in bytes.
@@ -30,6 +29,9 @@ std::uint64_t AddressSpaceInUse() {
 }
 
 TEST_F(VerificationMemoryLimitDeathTest, ALargeVerificationJustWithinTheLimitCompletes) {
+#if defined(TALVENOR_UNDER_SHADOW_MEMORY_SANITIZER)
+    GTEST_SKIP() << "the sanitizer's allocator replaces glibc's, whose overhead the margin fits";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe"); // the child starts its own application
     constexpr std::int32_t N = 3'000'000;
     constexpr std::uint64_t arrays = 3ull * (N + 2) * sizeof(double);
@@ -60,6 +62,9 @@ TEST_F(VerificationMemoryLimitDeathTest, ALargeVerificationJustWithinTheLimitCom
 // R 0 makes every candidate of the turn-on scan divide by zero, so every worker that takes a
 // chunk of it throws, and so allocates.
 TEST_F(VerificationMemoryLimitDeathTest, FaultsInTheWorkersReserveNoAddressSpaceOfTheirOwn) {
+#if defined(TALVENOR_UNDER_SHADOW_MEMORY_SANITIZER)
+    GTEST_SKIP() << "the sanitizer's allocator replaces glibc's, whose arenas are measured";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: arenas are kept for good
     auto faultInEveryWorker = [&] {
         ShareOneAllocatorArena();                          // as the program does first
@@ -74,6 +79,5 @@ TEST_F(VerificationMemoryLimitDeathTest, FaultsInTheWorkersReserveNoAddressSpace
     };
     EXPECT_EXIT(faultInEveryWorker(), ::testing::ExitedWithCode(0), "");
 }
-#endif
 
 } // namespace
