@@ -2,8 +2,8 @@
 
 #include "model/conduction_boundaries.h"
 #include "model/waveforms.h"
-#include "tests/address_sanitizer.h"
 #include "tests/model_fixture.h"
+#include "tests/shadow_memory_sanitizer.h"
 
 #include <chrono>
 #include <cstdint>
@@ -173,9 +173,10 @@ TEST_F(PeaksAndAverages, AFaultInTheMiddleOfAnAverageLeavesTheCounterAtItsPass) 
 // An array up to the largest 32-bit index: the loops visit every element, then their last step
 // overflows. The 16 GiB are calloc'ed and mostly never written, so they cost little memory.
 TEST_F(PeaksAndAverages, LoopsUpToTheLargestIndexEndInTheOverflowOfTheirLastStep) {
-#if defined(TALVENOR_UNDER_ADDRESS_SANITIZER)
-    GTEST_SKIP() << "AddressSanitizer caps a single allocation far below 16 GiB";
-#else
+#if defined(TALVENOR_UNDER_SHADOW_MEMORY_SANITIZER)
+    GTEST_SKIP() << "the sanitizer's shadow of the 16 GiB array takes gigabytes of real memory; "
+                    "ThreadSanitizer's, filled as the loops read it, outgrows the machine";
+#endif
     constexpr std::int32_t last = std::numeric_limits<std::int32_t>::max();
     auto &s = RectifierState;
     try {
@@ -199,7 +200,6 @@ TEST_F(PeaksAndAverages, LoopsUpToTheLargestIndexEndInTheOverflowOfTheirLastStep
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
               << " s\n";
     s.Id = {};
-#endif
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "model/peaks_and_averages.h"
 
-#include "tests/address_sanitizer.h"
 #include "tests/model_fixture.h"
+#include "tests/shadow_memory_sanitizer.h"
 
 #include <sys/resource.h>
 
@@ -109,7 +109,6 @@ TEST_F(SampleArrayWrites, AFaultInTheMiddleOfABulkWriteStillCountsAsAChange) {
     EXPECT_EQ(s.IdPicco, 7);
 }
 
-#if !defined(TALVENOR_UNDER_ADDRESS_SANITIZER)
 // Run in a child whose address space is capped below what the arrays need.
 [[noreturn]] void ReallocateBeyondTheAddressSpaceLimit() {
     const rlimit limit{512u << 20, 512u << 20};
@@ -124,10 +123,12 @@ TEST_F(SampleArrayWrites, AFaultInTheMiddleOfABulkWriteStillCountsAsAChange) {
 }
 
 TEST(SampleArrayDeathTest, AllocationBeyondWhatTheProcessMayTakeIsOutOfMemory) {
+#if defined(TALVENOR_UNDER_SHADOW_MEMORY_SANITIZER)
+    GTEST_SKIP() << "the sanitizer reserves terabytes of shadow at start, far past the 512 MiB cap";
+#endif
     // A forked child would inherit none of the scans' worker threads, and could not join them.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(ReallocateBeyondTheAddressSpaceLimit(), ::testing::ExitedWithCode(0), "");
 }
-#endif
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "forms/label.h"
 #include "model/scan_policy.h"
 #include "model/worker_pool.h"
-#include "tests/address_sanitizer.h"
+#include "tests/shadow_memory_sanitizer.h"
 
 #include <sys/resource.h>
 
@@ -20,7 +20,6 @@
 
 namespace {
 
-#if !defined(TALVENOR_UNDER_ADDRESS_SANITIZER)
 class VerificationMemoryLimitDeathTest : public Form1Test {};
 
 // The process's mapped address space, in bytes.
@@ -33,6 +32,9 @@ std::uint64_t AddressSpaceInUse() {
 }
 
 TEST_F(VerificationMemoryLimitDeathTest, ALargeVerificationJustWithinTheLimitCompletes) {
+#if defined(TALVENOR_UNDER_SHADOW_MEMORY_SANITIZER)
+    GTEST_SKIP() << "the sanitizer's allocator replaces glibc's, whose overhead the margin fits";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe"); // the child starts its own application
     constexpr std::int32_t N = 3'000'000;
     constexpr std::uint64_t arrays = 3ull * (N + 2) * sizeof(double);
@@ -64,6 +66,9 @@ TEST_F(VerificationMemoryLimitDeathTest, ALargeVerificationJustWithinTheLimitCom
 // chunk of it throws, and so allocates. Seven workers of a pool of the test's own, whatever the
 // machine has.
 TEST_F(VerificationMemoryLimitDeathTest, FaultsInTheWorkersReserveNoAddressSpaceOfTheirOwn) {
+#if defined(TALVENOR_UNDER_SHADOW_MEMORY_SANITIZER)
+    GTEST_SKIP() << "the sanitizer's allocator replaces glibc's, whose arenas are measured";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: arenas are kept for good
     auto faultInEveryWorker = [&] {
         int started = 0;
@@ -83,6 +88,5 @@ TEST_F(VerificationMemoryLimitDeathTest, FaultsInTheWorkersReserveNoAddressSpace
     };
     EXPECT_EXIT(faultInEveryWorker(), ::testing::ExitedWithCode(0), "");
 }
-#endif
 
 } // namespace
