@@ -15,14 +15,6 @@ namespace {
 // Beyond this many threads a loop gains little, and each worker's stack is address space kept.
 constexpr unsigned MaxSharedThreads = 16;
 
-// A worker allocates only for the exception of a fault in its pass, and glibc would give it an
-// arena of its own for that, keeping 64 MiB of address space in every worker: all share one.
-void ShareOneAllocatorArena() {
-#if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 1);
-#endif
-}
-
 // Clears the pool's one-run flag however the run ends.
 class RunUnderWay {
   public:
@@ -42,7 +34,10 @@ class RunUnderWay {
 
 WorkerPool::WorkerPool(int maxThreads, ThreadStarter start)
     : maxThreads_(std::max(1, maxThreads)), start_(std::move(start)) {
-    ShareOneAllocatorArena();
+#if defined(__GLIBC__)
+    // Workers allocate only for a fault, too little for the 64 MiB an arena of their own keeps.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // Reserved up front: a started thread is never lost to a failed growth of the vector.
     workers_.reserve(static_cast<std::size_t>(maxThreads_ - 1));
 }
