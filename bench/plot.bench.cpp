@@ -22,10 +22,6 @@
 
 namespace {
 
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb Green = qRgb(0, 255, 0);
-const QRgb Blue = qRgb(0, 0, 255);
-
 // The plot's curves as they were drawn before: segment by segment, strip by strip, a strip
 // skipped only when it lies in the one pixel column of the strip before it.
 namespace before {
@@ -88,7 +84,8 @@ void DrawCurves(forms::PictureBox &plot) {
 }
 
 void PlotWaveforms() {
-    auto &s = Module1::RectifierState;
+    using namespace Module1;
+    auto &s = RectifierState;
     forms::PictureBox &plot = *Form2Instance().Picture1;
     plot.Scale(0, 100, 100, 0);
     Module1::CountedLoop(s.LoopIndex, 100, 1, -5, [&] {
@@ -133,8 +130,7 @@ void BM_PlotColumnByColumn(benchmark::State &state) {
     BM_GraphDrawing<Module1::PlotWaveforms>(state);
     // The summaries the plot keeps beside the sample arrays.
     const auto &s = Module1::RectifierState;
-    const Module1::PlotCurves curves = {
-        {s.Id, s.IdPicco, 50.0}, {s.Vs, s.Vp, 0.1}, {s.Vo, s.Vomax, 0.1}};
+    const Module1::PlotCurves curves = Module1::CurvesOfTheState();
     forms::PictureBox &plot = *Form2Instance().Picture1;
     Module1::CurveRows rows(plot, plot.height(), curves, s.N);
     rows.Scan();

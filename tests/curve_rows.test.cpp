@@ -24,8 +24,9 @@ TEST(CurveRows, LastSampleOutsideARowBandIsFoundAsByLookingAtEverySample) {
         samples[1][i] = 1.2 * std::sin(i * 3e-5) + 0.1; // beyond the picture at its peaks
         samples[2][i] = i % 1000 == 0 ? -3 : 0.5;       // rare far samples
     }
-    const Module1::PlotCurves curves = {
-        {samples[0], 1, 50}, {samples[1], 1, 0.1}, {samples[2], 1, 30}};
+    const Module1::PlotCurves curves = {{{samples[0], 1, 50, Module1::Red},
+                                         {samples[1], 1, 0.1, Module1::Green},
+                                         {samples[2], 1, 30, Module1::Blue}}};
     Module1::CurveRows rows(plot, 585, curves, Last);
     ASSERT_FALSE(rows.Scan().has_value());
     std::mt19937 generator(9);

@@ -2,8 +2,9 @@
 
 #include "forms/line_raster.h"
 #include "forms/picture_box.h"
-#include "model/checked_arithmetic.h"
-#include "model/sample_array.h"
+#include "waveform_window/plot_curves.h"
+
+#include <QRgb>
 
 #include <algorithm>
 #include <cstddef>
@@ -13,24 +14,6 @@
 #include <vector>
 
 namespace Module1 {
-
-//! The height of a sample: a peak-sized sample rises 48 units above the curve's zero line.
-inline float Height(double sample, double peak, double zero) {
-    return static_cast<float>(Add(Div(Mul(sample, 48.0), peak), zero));
-}
-
-//! One curve of the plot: its samples and the scale of their heights.
-struct PlotCurve {
-    const SampleArray &samples;
-    double peak;
-    double zero;
-
-    float HeightAt(std::int32_t i) const { return Height(samples[i], peak, zero); }
-};
-
-//! The plot's curves in drawing order: red, green, blue.
-constexpr int CurveCount = 3;
-using PlotCurves = PlotCurve[CurveCount];
 
 //! A height that cannot be formed: the first one the plain strip loop would meet.
 struct HeightFault {
@@ -51,6 +34,8 @@ class CurveRows {
     std::optional<HeightFault> Scan();
     //! Forms that height again in the calling thread, which raises its fault.
     void FormHeight(const HeightFault &fault) const;
+
+    QRgb Colour(int curve) const { return curves_[curve].colour; }
 
     //! The row a line drawn to or from the sample starts at.
     std::int64_t Row(int curve, std::int32_t i) const {

@@ -203,7 +203,7 @@ template <class Int, class Holds> Int FirstWhere(Int low, Int high, Holds holds)
 // each segment blue, then green, then red.
 void PaintStrip(ColumnPaint &paint, const CurveRows &rows, const StripGeometry &geometry,
                 std::int32_t strip, std::int64_t x, SampleRange range,
-                const std::int32_t (&segments)[CurveCount], const QRgb (&colours)[CurveCount]) {
+                const std::int32_t (&segments)[CurveCount]) {
     CurveInColumn curves[] = {{paint, rows, 2, segments[2], range},
                               {paint, rows, 1, segments[1], range},
                               {paint, rows, 0, segments[0], range}};
@@ -214,7 +214,7 @@ void PaintStrip(ColumnPaint &paint, const CurveRows &rows, const StripGeometry &
                 latest = &curve;
         if (!latest)
             return;
-        latest->Visit(paint, geometry, strip, x, colours[latest->Curve()]);
+        latest->Visit(paint, geometry, strip, x, rows.Colour(latest->Curve()));
     }
 }
 
@@ -222,8 +222,7 @@ void PaintStrip(ColumnPaint &paint, const CurveRows &rows, const StripGeometry &
 
 void DrawStripsByColumn(forms::PictureBox &plot, const CurveRows &rows,
                         const StripGeometry &geometry, std::int32_t strips,
-                        const std::int32_t (&segments)[CurveCount],
-                        const QRgb (&colours)[CurveCount]) {
+                        const std::int32_t (&segments)[CurveCount]) {
     const std::int64_t last = *std::max_element(std::begin(segments), std::end(segments));
     const forms::Raster raster = plot.PixelsForDrawing();
     // A strip that lies wholly in one column draws there what it draws in any other: the
@@ -245,12 +244,12 @@ void DrawStripsByColumn(forms::PictureBox &plot, const CurveRows &rows,
             if (range.a == 0 && range.b == last) {
                 if (!whole) {
                     whole.emplace(raster.height);
-                    PaintStrip(*whole, rows, geometry, k, x, range, segments, colours);
+                    PaintStrip(*whole, rows, geometry, k, x, range, segments);
                 }
                 paint.PaintUndecidedAs(*whole);
                 break;
             }
-            PaintStrip(paint, rows, geometry, k, x, range, segments, colours);
+            PaintStrip(paint, rows, geometry, k, x, range, segments);
         }
         paint.WriteTo(raster, x);
     }

@@ -28,11 +28,10 @@ class StripGeometry {
 };
 
 //! Draws strips 1 to `strips`, curve c with its segments 0 to segments[c] - 1 in each, exactly
-//! as drawing every segment in turn (strip by strip, sample by sample, curve by curve) would,
-//! but column by column, writing every pixel once.
+//! in its colour, exactly as drawing every segment in turn (strip by strip, sample by sample,
+//! curve by curve) would, but column by column, writing every pixel once.
 void DrawStripsByColumn(forms::PictureBox &plot, const CurveRows &rows,
                         const StripGeometry &geometry, std::int32_t strips,
-                        const std::int32_t (&segments)[CurveCount],
-                        const QRgb (&colours)[CurveCount]);
+                        const std::int32_t (&segments)[CurveCount]);
 
 } // namespace Module1
