@@ -65,27 +65,16 @@ std::optional<HeightFault> CurveRows::Scan() {
     if (faulty == blocks)
         return std::nullopt;
 
-    // The plain loop forms samples 0 and 1 of one curve before the next curve's, then one
-    // sample of each curve in turn.
+    // The faulty block's heights in the drawing's order: it starts at sample 0 or beyond sample 1
+    // and ends beyond sample 0.
     const std::int64_t first = faulty * Fanout;
     const std::int64_t last = std::min<std::int64_t>(first + Fanout - 1, last_);
-    auto heightOf = [first](std::int64_t event) {
-        if (first > 0)
-            return HeightFault{static_cast<int>(event % CurveCount),
-                               static_cast<std::int32_t>(first + event / CurveCount)};
-        if (event < 2 * CurveCount)
-            return HeightFault{static_cast<int>(event / 2), static_cast<std::int32_t>(event % 2)};
-        event -= 2 * CurveCount;
-        return HeightFault{static_cast<int>(event % CurveCount),
-                           static_cast<std::int32_t>(2 + event / CurveCount)};
-    };
-    const std::int64_t event =
-        FindFirstPass(0, (last - first + 1) * CurveCount - 1, [&](std::int64_t e) {
-            const HeightFault at = heightOf(e);
-            curves_[at.curve].HeightAt(at.sample);
+    const std::int64_t n =
+        FindFirstPass(CurveCount * first, CurveCount * (last + 1) - 1, [this](std::int64_t n) {
+            FormHeight(HeightFormed(n));
             return false;
         });
-    return heightOf(event);
+    return HeightFormed(n);
 }
 
 void CurveRows::FormHeight(const HeightFault &fault) const {

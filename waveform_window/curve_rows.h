@@ -15,11 +15,35 @@
 
 namespace Module1 {
 
-//! A height that cannot be formed: the first one the plain strip loop would meet.
+//! A height of the first strip that cannot be formed: that of sample `sample` of curve `curve`.
 struct HeightFault {
     int curve;
     std::int32_t sample;
 };
+
+// The order in which drawing every segment in turn (tests/plot_reference.h) forms the heights of
+// a strip, and so what it has drawn when it meets one that cannot be formed: its pass 0 forms
+// samples 0 and 1 of each curve in turn and draws that curve's segment 0 between them; every
+// later pass i forms sample i + 1 of each curve in turn and draws that curve's segment i.
+
+//! The height formed n-th, from 0. Those of samples 0 to i - 1 are the first CurveCount i
+//! formed, for every i but 1.
+inline HeightFault HeightFormed(std::int64_t n) {
+    if (n < 2 * CurveCount)
+        return {static_cast<int>(n / 2), static_cast<std::int32_t>(n % 2)};
+    return {static_cast<int>(n % CurveCount), static_cast<std::int32_t>(n / CurveCount)};
+}
+
+//! The pass that forms the height: where the sample loop's counter stands when it faults.
+inline std::int32_t PassFormingHeight(const HeightFault &height) {
+    return std::max(height.sample - 1, 0);
+}
+
+//! The segments of `curve` drawn before the height is formed: those of every earlier pass, and
+//! in its own pass those of the curves before the height's.
+inline std::int32_t SegmentsDrawnBefore(const HeightFault &height, int curve) {
+    return PassFormingHeight(height) + (curve < height.curve ? 1 : 0);
+}
 
 //! The pixel rows of the curves' samples 0 to `last`, each height formed as the plot forms it,
 //! and, once scanned, the range of rows in every block of samples, so that a search over many
@@ -30,9 +54,10 @@ class CurveRows {
               std::int32_t last);
 
     //! Forms every height once, on several threads, and sums up the blocks. Returns the first
-    //! height the plain loop could not form, if any; the blocks before it are summed up.
+    //! height in the drawing's order that cannot be formed, if any; the blocks before it are
+    //! summed up.
     std::optional<HeightFault> Scan();
-    //! Forms that height again in the calling thread, which raises its fault.
+    //! Forms the height, which raises its fault when it cannot be formed.
     void FormHeight(const HeightFault &fault) const;
 
     QRgb Colour(int curve) const { return curves_[curve].colour; }

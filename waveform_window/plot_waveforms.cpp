@@ -31,13 +31,10 @@ void DrawEveryStrip(forms::PictureBox &plot) {
         DrawStripsByColumn(plot, rows, geometry, s.Np, segments);
         return;
     }
-    // At the fault's pass the plain loop has drawn the segments of the curves before the faulty
-    // one; every earlier pass drew all three.
-    const std::int32_t j = fault->sample;
     std::int32_t segments[CurveCount];
     for (int c = 0; c < CurveCount; ++c)
-        segments[c] = j <= 1 ? (c < fault->curve ? 1 : 0) : (c < fault->curve ? j : j - 1);
-    s.LoopIndex = j <= 1 ? 0 : j - 1;
+        segments[c] = SegmentsDrawnBefore(*fault, c);
+    s.LoopIndex = PassFormingHeight(*fault);
     DrawStripsByColumn(plot, rows, geometry, 1, segments);
     rows.FormHeight(*fault);
 }
