@@ -1,3 +1,5 @@
+// The row summaries' search for the last sample outside a band of rows, against looking at every
+// sample.
 #include "waveform_window/curve_rows.h"
 #include "forms/picture_box.h"
 #include "model/sample_array.h"
@@ -10,7 +12,6 @@
 
 namespace {
 
-// The search for the last sample outside a band of rows, against looking at every sample.
 TEST(CurveRows, LastSampleOutsideARowBandIsFoundAsByLookingAtEverySample) {
     constexpr std::int32_t Last = 300000;
     forms::PictureBox plot(nullptr);
@@ -50,7 +51,7 @@ TEST(CurveRows, LastSampleOutsideARowBandIsFoundAsByLookingAtEverySample) {
                 break;
             --expected;
         }
-        ASSERT_EQ(rows.LastOutside(curve, first, end, low, high), expected);
+        ASSERT_EQ(rows.LastOutside(curve, first, end - 1, {low, high}), expected);
     }
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 
+// Per-block summaries of the pixel rows that each curve's samples reach, so that the column plot's
+// searches over many samples look at few of them; and the first height of the first strip that
+// cannot be formed, in the order that drawing every segment in turn forms them.
+
 #include "forms/line_raster.h"
 #include "forms/picture_box.h"
 #include "waveform_window/plot_curves.h"
+#include "waveform_window/row_span.h"
 
 #include <QRgb>
 
@@ -10,7 +15,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace Module1 {
@@ -46,8 +50,8 @@ inline std::int32_t SegmentsDrawnBefore(const HeightFault &height, int curve) {
 }
 
 //! The pixel rows of the curves' samples 0 to `last`, each height formed as the plot forms it,
-//! and, once scanned, the range of rows in every block of samples, so that a search over many
-//! samples looks at few of them. Rows are recomputed rather than stored.
+//! and, once scanned, the span of rows of every block of samples. Rows are recomputed rather
+//! than stored. Spans of samples, like those of rows, include both ends.
 class CurveRows {
   public:
     CurveRows(const forms::PictureBox &plot, std::int64_t height, const PlotCurves &curves,
@@ -63,34 +67,31 @@ class CurveRows {
     QRgb Colour(int curve) const { return curves_[curve].colour; }
 
     //! The row a line drawn to or from the sample starts at.
-    std::int64_t Row(int curve, std::int32_t i) const {
+    std::int64_t PixelRow(int curve, std::int32_t i) const {
         return forms::NearestPixel(plot_.PixelY(curves_[curve].HeightAt(i)));
     }
-    //! Row, pulled in to -1 and the picture's height: the rows beyond look alike.
-    int ClampedRow(int curve, std::int32_t i) const {
-        return static_cast<int>(std::clamp<std::int64_t>(Row(curve, i), -1, height_));
+    //! PixelRow, pulled in to -1 and the picture's height: the rows beyond look alike.
+    Row ClampedRow(int curve, std::int32_t i) const {
+        return static_cast<Row>(std::clamp<std::int64_t>(PixelRow(curve, i), -1, height_));
     }
-    //! The last sample in [first, end) whose clamped row lies outside [low, high], or first - 1.
-    std::int64_t LastOutside(int curve, std::int64_t first, std::int64_t end, int low,
-                             int high) const;
+    //! The last of samples first to last whose clamped row lies outside `rows`, or first - 1.
+    std::int64_t LastOutside(int curve, std::int64_t first, std::int64_t last,
+                             const RowSpan &rows) const;
 
-    //! The lowest and the highest clamped row of samples first to last.
-    std::pair<int, int> RowsReached(int curve, std::int64_t first, std::int64_t last) const;
+    //! The span of the clamped rows of samples first to last.
+    RowSpan RowsReached(int curve, std::int64_t first, std::int64_t last) const;
 
     //! The memory the summaries take.
     std::size_t SummaryBytes() const;
 
   private:
-    struct RowRange {
-        std::int16_t low, high;
-    };
-    using Level = std::vector<RowRange>;
+    using Level = std::vector<RowSpan>;
 
-    //! Walks back from sample end - 1 to first, sample by sample where no summed-up block ends,
+    //! Walks back from sample last to first, sample by sample where no summed-up block ends,
     //! else over the widest one that lies within the walk: `sample(i)` or `block(level, node,
-    //! range)`, until one of them returns true. Returns the sample it stopped at, or first - 1.
+    //! rows)`, until one of them returns true. Returns the sample it stopped at, or first - 1.
     template <class Sample, class Block>
-    std::int64_t WalkBack(int curve, std::int64_t first, std::int64_t end, Sample sample,
+    std::int64_t WalkBack(int curve, std::int64_t first, std::int64_t last, Sample sample,
                           Block block) const;
     void SumUpBlock(std::int64_t block);
     void SumUpLevels(std::int64_t blocks);
