@@ -1,3 +1,6 @@
+// The plot: the rulers, the curves of every strip and the zero lines. The curves leave the
+// picture, the counters and the fault that drawing every segment of every strip in turn leaves
+// (tests/plot_reference.h), but are drawn column by column.
 #include "waveform_window/plot_waveforms.h"
 
 #include "forms/picture_box.h"
