@@ -1,5 +1,6 @@
 // The verification's model sequence at the initial inputs, for several N, beside the plain
-// sequential scan (one thread, no reuse of the repeated searches) in the same run.
+// sequential scan (ScanPolicy {1, false} of model/scan_policy.h: one thread, no reuse of the
+// repeated searches) in the same run.
 
 #include "bench/initial_circuit.h"
 #include "model/conduction_boundaries.h"

@@ -1,3 +1,5 @@
+// The row summaries' search for the last sample outside a band of rows, against looking at every
+// sample.
 #include "waveform_window/curve_rows.h"
 #include "forms/picture_box.h"
 #include "model/sample_array.h"
@@ -10,7 +12,6 @@
 
 namespace {
 
-// The search for the last sample outside a band of rows, against looking at every sample.
 TEST(CurveRows, LastSampleOutsideARowBandIsFoundAsByLookingAtEverySample) {
     constexpr std::int32_t Last = 300000;
     forms::PictureBox plot(nullptr);
@@ -24,8 +25,9 @@ TEST(CurveRows, LastSampleOutsideARowBandIsFoundAsByLookingAtEverySample) {
         samples[1][i] = 1.2 * std::sin(i * 3e-5) + 0.1; // beyond the picture at its peaks
         samples[2][i] = i % 1000 == 0 ? -3 : 0.5;       // rare far samples
     }
-    const Module1::PlotCurves curves = {
-        {samples[0], 1, 50}, {samples[1], 1, 0.1}, {samples[2], 1, 30}};
+    const Module1::PlotCurves curves = {{{samples[0], 1, 50, Module1::Red},
+                                         {samples[1], 1, 0.1, Module1::Green},
+                                         {samples[2], 1, 30, Module1::Blue}}};
     Module1::CurveRows rows(plot, 585, curves, Last);
     ASSERT_FALSE(rows.Scan().has_value());
     std::mt19937 generator(9);
@@ -49,7 +51,7 @@ TEST(CurveRows, LastSampleOutsideARowBandIsFoundAsByLookingAtEverySample) {
                 break;
             --expected;
         }
-        ASSERT_EQ(rows.LastOutside(curve, first, end, low, high), expected);
+        ASSERT_EQ(rows.LastOutside(curve, first, end - 1, {low, high}), expected);
     }
 }
 

@@ -1,5 +1,6 @@
+// The plot's lines and a few of its pixels as the graph command leaves them. Its whole picture is
+// held to drawing every segment in turn in strip_plot.test.cpp.
 #include "form2_fixture.h"
-#include "plot_reference.h"
 
 #include "model/rectifier_state.h"
 
@@ -24,12 +25,6 @@ class PlotTest : public Form2Test {
         Retype(form->Text5, N);
         Retype(form->Text7, Np);
         ClickGrafico();
-    }
-
-    // The curves are drawn straight onto the pixels: the picture is compared instead.
-    static void ExpectAsEverySegmentDrawnInTurn() {
-        const QImage &plotted = OpenForm2().Picture1->PersistentImage();
-        EXPECT_TRUE(PlotEverySegmentInTurnAfterTheWipe(plotted.size()).image == plotted);
     }
 };
 
@@ -79,18 +74,25 @@ TEST_F(PlotTest, NoStripOrNoSampleStepDrawsOnlyTheRulersAndTheZeroLines) {
     }
 }
 
-TEST_F(PlotTest, OneStripOfOneStepSpansThePlotArea) {
-    Plot("1", "1");
-    ASSERT_EQ(lines.size(), 27u);
-    ExpectRulersAndZeroLines(lines);
-    ExpectAsEverySegmentDrawnInTurn();
-}
-
-TEST_F(PlotTest, DefaultInputsDrawFourStripsAsEverySegmentDrawnInTurn) {
-    ClickGrafico();
-    ASSERT_EQ(lines.size(), 27u);
-    ExpectRulersAndZeroLines(lines);
-    ExpectAsEverySegmentDrawnInTurn();
+// The curves are written straight onto the pixels, so the lines drawn are the rulers and the zero
+// lines alone.
+TEST_F(PlotTest, CurvesDrawNoLineBesideTheRulersAndTheZeroLines) {
+    struct Case {
+        const char *name;
+        std::vector<Typed> typed;
+    } const cases[] = {
+        {"initial inputs: four strips", {}},
+        {"one strip of one step", {{&Form1::Text5, "1"}, {&Form1::Text7, "1"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAfresh();
+        lines.clear();
+        Type(c.typed);
+        ClickGrafico();
+        ASSERT_EQ(lines.size(), 27u);
+        ExpectRulersAndZeroLines(lines);
+    }
 }
 
 TEST_F(PlotTest, RenderedPlotShowsTheZeroLinesAndAPixelOfEachCurve) {
@@ -118,13 +120,6 @@ TEST_F(PlotTest, RenderedPlotShowsTheZeroLinesAndAPixelOfEachCurve) {
     ASSERT_GE(blueRow, 0);
     ASSERT_GE(greenRow, 0);
     EXPECT_LT(blueRow, greenRow);
-}
-
-// Strips narrower than a pixel repeat the pixels of the strip before them; the plot must still
-// be exactly what drawing every segment gives.
-TEST_F(PlotTest, NarrowStripsDrawTheSamePictureAsEverySegmentDrawnInTurn) {
-    Plot("300", "2500");
-    ExpectAsEverySegmentDrawnInTurn();
 }
 
 } // namespace

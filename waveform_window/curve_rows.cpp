@@ -1,8 +1,11 @@
+// The summaries of the curves' rows, the search for the first height that cannot be formed, and
+// the walks back over many samples that the column plot makes with the summaries.
 #include "waveform_window/curve_rows.h"
 
 #include "model/parallel_scan.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Module1 {
 
@@ -11,8 +14,6 @@ namespace {
 // Samples in a block, and blocks in a block of the next level: 2 to the power FanoutBits.
 constexpr int FanoutBits = 4;
 constexpr std::int64_t Fanout = std::int64_t{1} << FanoutBits;
-
-bool Inside(int row, int low, int high) { return row >= low && row <= high; }
 
 } // namespace
 
@@ -24,13 +25,10 @@ void CurveRows::SumUpBlock(std::int64_t block) {
     const std::int64_t first = block * Fanout;
     const std::int64_t last = std::min<std::int64_t>(first + Fanout - 1, last_);
     for (int c = 0; c < CurveCount; ++c) {
-        int low = ClampedRow(c, static_cast<std::int32_t>(first)), high = low;
-        for (std::int64_t i = first + 1; i <= last; ++i) {
-            const int row = ClampedRow(c, static_cast<std::int32_t>(i));
-            low = std::min(low, row);
-            high = std::max(high, row);
-        }
-        levels_[c][0][block] = {static_cast<std::int16_t>(low), static_cast<std::int16_t>(high)};
+        RowSpan rows = RowSpan::Of(ClampedRow(c, static_cast<std::int32_t>(first)));
+        for (std::int64_t i = first + 1; i <= last; ++i)
+            rows = rows.Including(ClampedRow(c, static_cast<std::int32_t>(i)));
+        levels_[c][0][block] = rows;
     }
 }
 
@@ -41,12 +39,10 @@ void CurveRows::SumUpLevels(std::int64_t blocks) {
             const Level &below = levels.back();
             Level above(below.size() / Fanout);
             for (std::size_t n = 0; n < above.size(); ++n) {
-                RowRange range = below[n * Fanout];
-                for (std::size_t k = n * Fanout + 1; k < (n + 1) * Fanout; ++k) {
-                    range.low = std::min(range.low, below[k].low);
-                    range.high = std::max(range.high, below[k].high);
-                }
-                above[n] = range;
+                RowSpan rows = below[n * Fanout];
+                for (std::size_t k = n * Fanout + 1; k < (n + 1) * Fanout; ++k)
+                    rows = rows.Including(below[k]);
+                above[n] = rows;
             }
             levels.push_back(std::move(above));
         }
@@ -65,27 +61,16 @@ std::optional<HeightFault> CurveRows::Scan() {
     if (faulty == blocks)
         return std::nullopt;
 
-    // The plain loop forms samples 0 and 1 of one curve before the next curve's, then one
-    // sample of each curve in turn.
+    // The faulty block's heights in the drawing's order: it starts at sample 0 or beyond sample 1
+    // and ends beyond sample 0.
     const std::int64_t first = faulty * Fanout;
     const std::int64_t last = std::min<std::int64_t>(first + Fanout - 1, last_);
-    auto heightOf = [first](std::int64_t event) {
-        if (first > 0)
-            return HeightFault{static_cast<int>(event % CurveCount),
-                               static_cast<std::int32_t>(first + event / CurveCount)};
-        if (event < 2 * CurveCount)
-            return HeightFault{static_cast<int>(event / 2), static_cast<std::int32_t>(event % 2)};
-        event -= 2 * CurveCount;
-        return HeightFault{static_cast<int>(event % CurveCount),
-                           static_cast<std::int32_t>(2 + event / CurveCount)};
-    };
-    const std::int64_t event =
-        FindFirstPass(0, (last - first + 1) * CurveCount - 1, [&](std::int64_t e) {
-            const HeightFault at = heightOf(e);
-            curves_[at.curve].HeightAt(at.sample);
+    const std::int64_t n =
+        FindFirstPass(CurveCount * first, CurveCount * (last + 1) - 1, [this](std::int64_t n) {
+            FormHeight(HeightFormed(n));
             return false;
         });
-    return heightOf(event);
+    return HeightFormed(n);
 }
 
 void CurveRows::FormHeight(const HeightFault &fault) const {
@@ -93,18 +78,18 @@ void CurveRows::FormHeight(const HeightFault &fault) const {
 }
 
 template <class Sample, class Block>
-std::int64_t CurveRows::WalkBack(int curve, std::int64_t first, std::int64_t end, Sample sample,
+std::int64_t CurveRows::WalkBack(int curve, std::int64_t first, std::int64_t last, Sample sample,
                                  Block block) const {
     const std::vector<Level> &levels = levels_[curve];
-    // Whether samples i - span + 1 to i, span the level's block, make one of its blocks.
+    // Whether samples i - width + 1 to i, width those of one of the level's blocks, make one.
     auto summedUp = [&](int level, std::int64_t i) {
         const int bits = FanoutBits * (level + 1);
-        const std::int64_t span = std::int64_t{1} << bits;
-        return level < static_cast<int>(levels.size()) && ((i + 1) & (span - 1)) == 0 &&
-               i + 1 - span >= first &&
+        const std::int64_t width = std::int64_t{1} << bits;
+        return level < static_cast<int>(levels.size()) && ((i + 1) & (width - 1)) == 0 &&
+               i + 1 - width >= first &&
                ((i + 1) >> bits) <= static_cast<std::int64_t>(levels[level].size());
     };
-    std::int64_t i = end - 1;
+    std::int64_t i = last;
     while (i >= first) {
         if (!summedUp(0, i)) {
             if (sample(i))
@@ -124,32 +109,31 @@ std::int64_t CurveRows::WalkBack(int curve, std::int64_t first, std::int64_t end
     return first - 1;
 }
 
-std::int64_t CurveRows::LastOutside(int curve, std::int64_t first, std::int64_t end, int low,
-                                    int high) const {
+// The span comes by reference: the walk compares many samples with both of its ends, which the
+// compiler then reads apart instead of unpacking them from one register at every sample.
+std::int64_t CurveRows::LastOutside(int curve, std::int64_t first, std::int64_t last,
+                                    const RowSpan &rows) const {
     const std::vector<Level> &levels = levels_[curve];
     auto outside = [&](std::int64_t i) {
-        return !Inside(ClampedRow(curve, static_cast<std::int32_t>(i)), low, high);
-    };
-    auto inside = [&](RowRange range) {
-        return Inside(range.low, low, high) && Inside(range.high, low, high);
+        return !rows.Contains(ClampedRow(curve, static_cast<std::int32_t>(i)));
     };
     std::int64_t found = first - 1;
     WalkBack(
-        curve, first, end,
+        curve, first, last,
         [&](std::int64_t i) {
             if (!outside(i))
                 return false;
             found = i;
             return true;
         },
-        [&](int level, std::int64_t node, RowRange range) {
-            if (inside(range))
+        [&](int level, std::int64_t node, RowSpan reached) {
+            if (rows.Contains(reached))
                 return false;
             // The last sample outside lies in this block's last block that reaches outside.
             while (level > 0) {
                 --level;
                 node = node * Fanout + Fanout - 1;
-                while (inside(levels[level][node]))
+                while (rows.Contains(levels[level][node]))
                     --node;
             }
             for (found = node * Fanout + Fanout - 1; !outside(found); --found)
@@ -159,29 +143,26 @@ std::int64_t CurveRows::LastOutside(int curve, std::int64_t first, std::int64_t 
     return found;
 }
 
-std::pair<int, int> CurveRows::RowsReached(int curve, std::int64_t first, std::int64_t last) const {
-    int low = ClampedRow(curve, static_cast<std::int32_t>(last)), high = low;
+RowSpan CurveRows::RowsReached(int curve, std::int64_t first, std::int64_t last) const {
+    RowSpan reached = RowSpan::Of(ClampedRow(curve, static_cast<std::int32_t>(last)));
     WalkBack(
-        curve, first, last,
+        curve, first, last - 1,
         [&](std::int64_t i) {
-            const int row = ClampedRow(curve, static_cast<std::int32_t>(i));
-            low = std::min(low, row);
-            high = std::max(high, row);
+            reached = reached.Including(ClampedRow(curve, static_cast<std::int32_t>(i)));
             return false;
         },
-        [&](int, std::int64_t, RowRange range) {
-            low = std::min<int>(low, range.low);
-            high = std::max<int>(high, range.high);
+        [&](int, std::int64_t, RowSpan rows) {
+            reached = reached.Including(rows);
             return false;
         });
-    return {low, high};
+    return reached;
 }
 
 std::size_t CurveRows::SummaryBytes() const {
     std::size_t bytes = 0;
     for (const auto &levels : levels_)
         for (const Level &level : levels)
-            bytes += level.capacity() * sizeof(RowRange);
+            bytes += level.capacity() * sizeof(RowSpan);
     return bytes;
 }
 

@@ -1,12 +1,17 @@
+// The column plot, column by column: the strips that reach the column from the last drawn back,
+// and within each its three curves' segments from the last drawn back, until every row of the
+// column has taken the colour of the last segment drawn over it.
 #include "waveform_window/strip_columns.h"
 
 #include "forms/line_raster.h"
 #include "forms/picture_box.h"
 #include "model/checked_arithmetic.h"
+#include "waveform_window/row_span.h"
+
+#include <QRgb>
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace Module1 {
@@ -18,16 +23,16 @@ namespace {
 class ColumnPaint {
   public:
     explicit ColumnPaint(std::int64_t height)
-        : colour_(height), decided_(height), undecided_(height) {}
+        : colour_(height), decided_(height), undecidedRows_(height) {}
 
-    void Paint(std::int64_t first, std::int64_t last, QRgb colour) {
-        first = std::max<std::int64_t>(first, 0);
-        last = std::min<std::int64_t>(last, Height() - 1);
-        for (std::int64_t row = first; row <= last; ++row)
+    //! Paints the undecided rows of `rows` that lie in the column.
+    void Paint(RowSpan rows, QRgb colour) {
+        const std::int64_t last = std::min<std::int64_t>(rows.high, Height() - 1);
+        for (std::int64_t row = std::max<std::int64_t>(rows.low, 0); row <= last; ++row)
             if (!decided_[row]) {
                 decided_[row] = 1;
                 colour_[row] = colour;
-                --undecided_;
+                --undecidedRows_;
             }
     }
 
@@ -35,14 +40,14 @@ class ColumnPaint {
     void PaintUndecidedAs(const ColumnPaint &other) {
         for (std::int64_t row = 0; row < Height(); ++row)
             if (other.decided_[row])
-                Paint(row, row, other.colour_[row]);
+                Paint(RowSpan::Of(row), other.colour_[row]);
     }
 
-    bool Finished() const { return undecided_ == 0; }
-    bool Decided(std::int64_t first, std::int64_t last) const {
-        first = std::max<std::int64_t>(first, 0);
-        last = std::min<std::int64_t>(last, Height() - 1);
-        for (std::int64_t row = first; row <= last; ++row)
+    bool Finished() const { return undecidedRows_ == 0; }
+    //! Whether every row of `rows` that lies in the column is decided.
+    bool Decided(RowSpan rows) const {
+        const std::int64_t last = std::min<std::int64_t>(rows.high, Height() - 1);
+        for (std::int64_t row = std::max<std::int64_t>(rows.low, 0); row <= last; ++row)
             if (!decided_[row])
                 return false;
         return true;
@@ -57,19 +62,20 @@ class ColumnPaint {
 
     void Reset() {
         std::fill(decided_.begin(), decided_.end(), 0);
-        undecided_ = Height();
+        undecidedRows_ = Height();
     }
 
   private:
     std::vector<QRgb> colour_;
     std::vector<std::uint8_t> decided_;
-    std::int64_t undecided_;
+    std::int64_t undecidedRows_;
 };
 
-// The samples of one strip that lie in one column: a to b, with a > b when its only segment
-// there passes over the column from sample b to sample a.
-struct SampleRange {
-    std::int64_t a, b;
+// The samples of one strip that lie in one column: `first` is the first at or right of it,
+// `last` the last at or left of it. When none lies in it, first = last + 1: the one segment
+// there passes over the column from sample last to sample first.
+struct SamplesInColumn {
+    std::int64_t first, last;
 };
 
 // One curve of one strip within one column, visited backward: the segment leaving the column,
@@ -78,32 +84,32 @@ struct SampleRange {
 class CurveInColumn {
   public:
     CurveInColumn(const ColumnPaint &paint, const CurveRows &rows, int curve, std::int64_t segments,
-                  SampleRange range)
-        : rows_(rows), curve_(curve), range_(range), segments_(segments),
-          top_(std::min(range.b, segments)) {
-        if (range.b < segments)
-            Go(Stage::Leaving, range.b);
+                  SamplesInColumn samples)
+        : rows_(rows), curve_(curve), samples_(samples), segments_(segments),
+          lastReached_(std::min(samples.last, segments)) {
+        if (samples.last < segments)
+            SetNext(Stage::Leaving, samples.last);
         else
-            GoWithin(paint);
+            AfterLeaving(paint);
     }
 
     //! The segment to visit next, or -1 when this curve is done.
-    std::int64_t Next() const { return stage_ == Stage::Done ? -1 : next_; }
-    int Curve() const { return curve_; }
+    std::int64_t Next() const { return stage_ == Stage::Done ? -1 : nextSegment_; }
 
     void Visit(ColumnPaint &paint, const StripGeometry &geometry, std::int32_t strip,
-               std::int64_t x, QRgb colour) {
+               std::int64_t x) {
+        const QRgb colour = rows_.Colour(curve_);
         switch (stage_) {
         case Stage::Leaving:
         case Stage::Entering: {
-            const std::int64_t i = next_;
-            const auto rows = forms::LineRowsInColumn(
-                geometry.Column(strip, i), rows_.Row(curve_, static_cast<std::int32_t>(i)),
-                geometry.Column(strip, i + 1), rows_.Row(curve_, static_cast<std::int32_t>(i + 1)),
-                x, paint.Height());
-            paint.Paint(rows.first, rows.last, colour);
+            const std::int64_t i = nextSegment_;
+            const forms::RowRun run = forms::LineRowsInColumn(
+                geometry.Column(strip, i), rows_.PixelRow(curve_, static_cast<std::int32_t>(i)),
+                geometry.Column(strip, i + 1),
+                rows_.PixelRow(curve_, static_cast<std::int32_t>(i + 1)), x, paint.Height());
+            paint.Paint({run.first, run.last}, colour);
             if (stage_ == Stage::Leaving)
-                GoWithin(paint);
+                AfterLeaving(paint);
             else
                 stage_ = Stage::Done;
             break;
@@ -119,80 +125,86 @@ class CurveInColumn {
   private:
     enum class Stage { Leaving, Within, Entering, Done };
 
-    void Go(Stage stage, std::int64_t next) {
+    void SetNext(Stage stage, std::int64_t segment) {
         stage_ = stage;
-        next_ = next;
+        nextSegment_ = segment;
     }
 
-    // The segments within the column reach no row beyond those of their samples: once those
-    // rows are decided, the segments within have nothing left to paint.
-    void GoWithin(const ColumnPaint &paint) {
-        if (top_ - 1 >= range_.a) {
-            reached_ = rows_.RowsReached(curve_, range_.a, top_);
-            if (!paint.Decided(reached_.first, reached_.second)) {
-                first_ = true;
-                Go(Stage::Within, top_ - 1);
+    // Moves on to the segments within the column. They reach no row beyond those of their
+    // samples: once those rows are decided, they have nothing left to paint, and the segment
+    // entering the column comes next.
+    void AfterLeaving(const ColumnPaint &paint) {
+        if (lastReached_ - 1 >= samples_.first) {
+            reachedWithin_ = rows_.RowsReached(curve_, samples_.first, lastReached_);
+            if (!paint.Decided(reachedWithin_)) {
+                paintedWithin_.reset();
+                SetNext(Stage::Within, lastReached_ - 1);
                 return;
             }
         }
-        GoEntering();
+        AfterWithin();
     }
 
-    void GoEntering() {
-        const std::int64_t a = range_.a;
-        if (a >= 1 && a <= range_.b && a - 1 < segments_)
-            Go(Stage::Entering, a - 1);
+    // Moves on to the segment entering the column, if it has one and it is drawn.
+    void AfterWithin() {
+        const std::int64_t first = samples_.first;
+        if (first >= 1 && first <= samples_.last && first - 1 < segments_)
+            SetNext(Stage::Entering, first - 1);
         else
             stage_ = Stage::Done;
     }
 
-    // Within the column, the segments from sample i up to the top cover the rows from the
-    // lowest to the highest of theirs, one interval that only the samples leaving it widen.
+    // Within the column, the segments from sample i up to the last reached cover the rows from
+    // the lowest to the highest of theirs, one span that only the samples outside it widen.
     void VisitWithin(ColumnPaint &paint, QRgb colour) {
-        const auto i = static_cast<std::int32_t>(next_);
-        const int row = rows_.ClampedRow(curve_, i);
-        if (first_) {
-            const int top = rows_.ClampedRow(curve_, static_cast<std::int32_t>(top_));
-            low_ = std::min(row, top);
-            high_ = std::max(row, top);
-            paint.Paint(low_, high_, colour);
-            first_ = false;
-        } else if (row < low_) {
-            paint.Paint(row, low_ - 1, colour);
-            low_ = row;
+        const auto i = static_cast<std::int32_t>(nextSegment_);
+        const Row row = rows_.ClampedRow(curve_, i);
+        if (!paintedWithin_) {
+            const Row last = rows_.ClampedRow(curve_, static_cast<std::int32_t>(lastReached_));
+            paintedWithin_ = RowSpan::Of(last).Including(row);
+            paint.Paint(*paintedWithin_, colour);
         } else {
-            paint.Paint(high_ + 1, row, colour);
-            high_ = row;
+            // The sample's row lies outside the span painted so far, and its segment runs to a
+            // sample inside: it adds the rows between the two.
+            const RowSpan before = *paintedWithin_;
+            paint.Paint(row < before.low ? RowSpan(row, before.low - 1)
+                                         : RowSpan(before.high + 1, row),
+                        colour);
+            paintedWithin_ = before.Including(row);
         }
-        if (paint.Decided(reached_.first, low_ - 1) && paint.Decided(high_ + 1, reached_.second)) {
-            GoEntering();
+        const RowSpan painted = *paintedWithin_;
+        if (paint.Decided({reachedWithin_.low, painted.low - 1}) &&
+            paint.Decided({painted.high + 1, reachedWithin_.high})) {
+            AfterWithin();
             return;
         }
-        const std::int64_t previous = rows_.LastOutside(curve_, range_.a, i, low_, high_);
-        if (previous >= range_.a)
-            next_ = previous;
+        const std::int64_t previous = rows_.LastOutside(curve_, samples_.first, i - 1, painted);
+        if (previous >= samples_.first)
+            nextSegment_ = previous;
         else
-            GoEntering();
+            AfterWithin();
     }
 
     const CurveRows &rows_;
     int curve_;
-    SampleRange range_;
-    std::int64_t segments_;
-    std::int64_t top_;
+    SamplesInColumn samples_;
+    std::int64_t segments_; // the curve's segments drawn in the strip: 0 to segments_ - 1
+    // The last sample in the column that a drawn segment reaches; below samples_.first when
+    // none does.
+    std::int64_t lastReached_;
     Stage stage_ = Stage::Done;
-    std::int64_t next_ = -1;
-    bool first_ = false;
-    int low_ = 0, high_ = 0;
-    std::pair<int, int> reached_;
+    std::int64_t nextSegment_ = -1;
+    RowSpan reachedWithin_; // the rows of the samples within, from the first to the last reached
+    std::optional<RowSpan> paintedWithin_; // the rows the segments within have painted so far
 };
 
-// The first of low to high - 1 at which `holds`, true from some point on, is true; else high.
+// The first of low to high at which `holds`, true from some point on, is true; else high + 1.
 template <class Int, class Holds> Int FirstWhere(Int low, Int high, Holds holds) {
-    while (low < high) {
-        const Int mid = low + (high - low) / 2;
+    Int end = high + 1;
+    while (low < end) {
+        const Int mid = low + (end - low) / 2;
         if (holds(mid))
-            high = mid;
+            end = mid;
         else
             low = mid + 1;
     }
@@ -202,11 +214,11 @@ template <class Int, class Holds> Int FirstWhere(Int low, Int high, Holds holds)
 // Paints, backward, what one strip draws in column x: its segments from the last down, and at
 // each segment blue, then green, then red.
 void PaintStrip(ColumnPaint &paint, const CurveRows &rows, const StripGeometry &geometry,
-                std::int32_t strip, std::int64_t x, SampleRange range,
-                const std::int32_t (&segments)[CurveCount], const QRgb (&colours)[CurveCount]) {
-    CurveInColumn curves[] = {{paint, rows, 2, segments[2], range},
-                              {paint, rows, 1, segments[1], range},
-                              {paint, rows, 0, segments[0], range}};
+                std::int32_t strip, std::int64_t x, SamplesInColumn samples,
+                const std::int32_t (&segments)[CurveCount]) {
+    CurveInColumn curves[] = {{paint, rows, 2, segments[2], samples},
+                              {paint, rows, 1, segments[1], samples},
+                              {paint, rows, 0, segments[0], samples}};
     while (!paint.Finished()) {
         CurveInColumn *latest = nullptr;
         for (CurveInColumn &curve : curves)
@@ -214,7 +226,7 @@ void PaintStrip(ColumnPaint &paint, const CurveRows &rows, const StripGeometry &
                 latest = &curve;
         if (!latest)
             return;
-        latest->Visit(paint, geometry, strip, x, colours[latest->Curve()]);
+        latest->Visit(paint, geometry, strip, x);
     }
 }
 
@@ -222,35 +234,35 @@ void PaintStrip(ColumnPaint &paint, const CurveRows &rows, const StripGeometry &
 
 void DrawStripsByColumn(forms::PictureBox &plot, const CurveRows &rows,
                         const StripGeometry &geometry, std::int32_t strips,
-                        const std::int32_t (&segments)[CurveCount],
-                        const QRgb (&colours)[CurveCount]) {
+                        const std::int32_t (&segments)[CurveCount]) {
+    // The last sample that a segment reaches.
     const std::int64_t last = *std::max_element(std::begin(segments), std::end(segments));
     const forms::Raster raster = plot.PixelsForDrawing();
     // A strip that lies wholly in one column draws there what it draws in any other: the
     // pattern of all its samples, which covers every pixel an earlier strip draws there.
-    std::optional<ColumnPaint> whole;
+    std::optional<ColumnPaint> wholeStrip;
     ColumnPaint paint(raster.height);
     for (std::int64_t x = 0; x < raster.width; ++x) {
         // The strips that reach column x follow one another.
         auto endsAtOrBeyondX = [&](std::int32_t k) { return geometry.Column(k, last) >= x; };
         auto startsBeyondX = [&](std::int32_t k) { return geometry.Column(k, 0) > x; };
-        const std::int32_t firstStrip = FirstWhere(1, strips + 1, endsAtOrBeyondX);
-        const std::int32_t lastStrip = FirstWhere(1, strips + 1, startsBeyondX) - 1;
+        const std::int32_t firstStrip = FirstWhere(1, strips, endsAtOrBeyondX);
+        const std::int32_t lastStrip = FirstWhere(1, strips, startsBeyondX) - 1;
         paint.Reset();
         for (std::int32_t k = lastStrip; k >= firstStrip && !paint.Finished(); --k) {
             auto atOrBeyondX = [&](std::int64_t i) { return geometry.Column(k, i) >= x; };
             auto beyondX = [&](std::int64_t i) { return geometry.Column(k, i) > x; };
-            const SampleRange range{FirstWhere(std::int64_t{0}, last + 1, atOrBeyondX),
-                                    FirstWhere(std::int64_t{0}, last + 1, beyondX) - 1};
-            if (range.a == 0 && range.b == last) {
-                if (!whole) {
-                    whole.emplace(raster.height);
-                    PaintStrip(*whole, rows, geometry, k, x, range, segments, colours);
+            const SamplesInColumn samples{FirstWhere(std::int64_t{0}, last, atOrBeyondX),
+                                          FirstWhere(std::int64_t{0}, last, beyondX) - 1};
+            if (samples.first == 0 && samples.last == last) {
+                if (!wholeStrip) {
+                    wholeStrip.emplace(raster.height);
+                    PaintStrip(*wholeStrip, rows, geometry, k, x, samples, segments);
                 }
-                paint.PaintUndecidedAs(*whole);
+                paint.PaintUndecidedAs(*wholeStrip);
                 break;
             }
-            PaintStrip(paint, rows, geometry, k, x, range, segments, colours);
+            PaintStrip(paint, rows, geometry, k, x, samples, segments);
         }
         paint.WriteTo(raster, x);
     }

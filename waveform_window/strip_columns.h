@@ -1,8 +1,9 @@
 #pragma once
 
-#include "waveform_window/curve_rows.h"
+// The column plot: the strips' curves drawn one pixel column at a time, each pixel written once,
+// in the colour of the last segment that drawing every segment in turn would draw over it.
 
-#include <QRgb>
+#include "waveform_window/curve_rows.h"
 
 #include <cstdint>
 
@@ -27,12 +28,11 @@ class StripGeometry {
     double N_;
 };
 
-//! Draws strips 1 to `strips`, curve c with its segments 0 to segments[c] - 1 in each, exactly
-//! as drawing every segment in turn (strip by strip, sample by sample, curve by curve) would,
-//! but column by column, writing every pixel once.
+//! Draws strips 1 to `strips`, curve c in its colour with its segments 0 to segments[c] - 1 in
+//! each, exactly as drawing every segment in turn (strip by strip, sample by sample, curve by
+//! curve: tests/plot_reference.h) would, but column by column, writing every pixel once.
 void DrawStripsByColumn(forms::PictureBox &plot, const CurveRows &rows,
                         const StripGeometry &geometry, std::int32_t strips,
-                        const std::int32_t (&segments)[CurveCount],
-                        const QRgb (&colours)[CurveCount]);
+                        const std::int32_t (&segments)[CurveCount]);
 
 } // namespace Module1
